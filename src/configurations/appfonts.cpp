@@ -1,0 +1,28 @@
+#include "appfonts.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+namespace AppFonts {
+
+void registerFonts()
+{
+    const QDir fonts(QStringLiteral(":/fonts"));
+    for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
+        const int id = QFontDatabase::addApplicationFont(fonts.filePath(file));
+        if (id < 0)
+            continue;
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (families.contains(QStringLiteral("Varela Round"))) {
+            QFont::insertSubstitution(QStringLiteral("VarelaRound-Regular"),
+                                      QStringLiteral("Varela Round"));
+            QFont font(QStringLiteral("Varela Round"));
+            font.setPointSizeF(QGuiApplication::font().pointSizeF());
+            QGuiApplication::setFont(font);
+        }
+    }
+}
+
+} // namespace AppFonts

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QQmlNetworkAccessManagerFactory>
+
+class QNetworkAccessManager;
+class QObject;
+
+// The one maker of network access managers. Every request of the app, and every picture the
+// QML engine loads, goes through a manager made here, with the platform's normal TLS
+// verification and no cookie jar or cache of its own.
+class MyHttpOverrides : public QQmlNetworkAccessManagerFactory
+{
+public:
+    // A new manager owned by parent.
+    static QNetworkAccessManager *createHttpClient(QObject *parent);
+
+    // The process-wide manager the transport sends through (made on first use, lives as long
+    // as the application). Requests are separate replies with separate lifetimes.
+    static QNetworkAccessManager *shared();
+
+    QNetworkAccessManager *create(QObject *parent) override;
+};

@@ -1,0 +1,133 @@
+#include "appfonts.h"
+#include "myhttpoverrides.h"
+#include "pushmessaging.h"
+#include "serviceaddress.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(KovaloPlugin)
+
+namespace {
+
+// Saves a picture of the window after delayMs; used by scripts/screenshot.sh under Xvfb.
+void scheduleScreenshot(QQmlApplicationEngine &engine, const QString &path, int delayMs, bool quit)
+{
+    QTimer::singleShot(delayMs, &engine, [&engine, path, quit] {
+        const auto roots = engine.rootObjects();
+        auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+        const bool saved = window && window->grabWindow().save(path);
+        std::fprintf(saved ? stdout : stderr, "%s %s\n",
+                     saved ? "screenshot saved:" : "screenshot failed:", qPrintable(path));
+        std::fflush(stdout);
+        if (quit)
+            QCoreApplication::exit(saved ? 0 : 1);
+    });
+}
+
+struct Options
+{
+    QString origin;
+    QString screenshot;
+    int screenshotDelayMs = 3000;
+    bool quitAfterScreenshot = false;
+};
+
+void setApplicationNames()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("kovalo"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Kovalo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KOVALO_VERSION));
+}
+
+// Parsed before the GUI exists, so --help, --version and a bad origin answer without a display.
+Options parseOptions(int argc, char *argv[])
+{
+    QCoreApplication parseApp(argc, argv);
+    setApplicationNames();
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Kovalo: group savings for chamas and welfare groups"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption originOption(
+        QStringLiteral("service-origin"),
+        QStringLiteral("Origin of the web service (https://host[:port]; http only on loopback). "
+                       "Also read from KOVALO_SERVICE_ORIGIN."),
+        QStringLiteral("URL"));
+    const QCommandLineOption screenshotOption(
+        QStringLiteral("screenshot"), QStringLiteral("Save a PNG of the window to FILE."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption delayOption(
+        QStringLiteral("screenshot-delay"),
+        QStringLiteral("Milliseconds to wait before the screenshot (default 3000)."),
+        QStringLiteral("MS"), QStringLiteral("3000"));
+    const QCommandLineOption quitOption(QStringLiteral("quit-after-screenshot"),
+                                        QStringLiteral("Quit once the screenshot is saved."));
+    parser.addOptions({originOption, screenshotOption, delayOption, quitOption});
+    parser.process(parseApp);
+
+    Options options;
+    options.origin = qEnvironmentVariable("KOVALO_SERVICE_ORIGIN");
+    if (parser.isSet(originOption))
+        options.origin = parser.value(originOption);
+    options.screenshot = parser.value(screenshotOption);
+    options.screenshotDelayMs = parser.value(delayOption).toInt();
+    options.quitAfterScreenshot = parser.isSet(quitOption);
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const Options options = parseOptions(argc, argv);
+    if (!options.origin.isEmpty()) {
+        QString error;
+        if (!ServiceAddress::setOrigin(options.origin, &error)) {
+            std::fprintf(stderr, "kovalo: %s\n", qPrintable(error));
+            return 2;
+        }
+    }
+
+    QGuiApplication app(argc, argv);
+    setApplicationNames();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kovalo"));
+
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    AppFonts::registerFonts();
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    auto push = PushMessaging::createForPlatform();
+    PushMessaging::setInstance(push.get());
+
+    // Picture loads of the QML engine go through the same factory as every service request.
+    MyHttpOverrides httpOverrides;
+    QQmlApplicationEngine engine;
+    engine.setNetworkAccessManagerFactory(&httpOverrides);
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+        [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    engine.load(QUrl(QStringLiteral("qrc:/Kovalo/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+
+    if (!options.screenshot.isEmpty())
+        scheduleScreenshot(engine, options.screenshot, options.screenshotDelayMs,
+                           options.quitAfterScreenshot);
+
+    const int code = QGuiApplication::exec();
+    PushMessaging::setInstance(nullptr);
+    return code;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <utility>
+#include <variant>
+
+// Why a request produced no usable answer. Screens branch on the kind; the message is
+// for people (snackbars, dialogs) and never carries a PIN or a request body.
+struct Failure
+{
+    enum class Kind {
+        HttpStatus,       // an answer arrived with a status other than 200
+        Network,          // refused, reset, host not found, truncated
+        Tls,              // certificate or handshake refused
+        Timeout,          // the transfer time limit ran out
+        BadBody,          // the body is not what the endpoint answers (not JSON, wrong shape)
+        TooLarge,         // the body is larger than the transport accepts
+        InsecureRedirect, // a redirect that would leave HTTPS or the service
+    };
+
+    Kind kind = Kind::Network;
+    int httpStatus = 0;
+    QString message;
+};
+
+// Either a value or a Failure.
+template <typename T>
+class Result
+{
+public:
+    Result(T value) : m_data(std::move(value)) {}          // NOLINT(google-explicit-constructor)
+    Result(Failure failure) : m_data(std::move(failure)) {} // NOLINT(google-explicit-constructor)
+
+    [[nodiscard]] bool ok() const { return std::holds_alternative<T>(m_data); }
+    [[nodiscard]] const T &value() const & { return std::get<T>(m_data); }
+    [[nodiscard]] T &&value() && { return std::get<T>(std::move(m_data)); }
+    [[nodiscard]] const Failure &failure() const { return std::get<Failure>(m_data); }
+
+private:
+    std::variant<T, Failure> m_data;
+};
