@@ -7,9 +7,7 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-#include <algorithm>
 #include <functional>
-#include <numeric>
 #include <vector>
 
 // The list-screen pattern, once: the full list of the last load, the shown rows as an index
@@ -76,9 +74,10 @@ protected:
     // smaller key has a smaller rank.
     [[nodiscard]] virtual std::vector<int> sortRanks(int key) const = 0;
 
-    // Ranks of keys under a strict weak order.
-    template <typename Key, typename Less>
-    static std::vector<int> ranksOf(const std::vector<Key> &keys, Less less);
+    // For each key, its rank among all keys: equal keys share a rank. Texts are compared by
+    // UTF-16 code unit; numbers that did not read (NaN) come first.
+    [[nodiscard]] static std::vector<int> textRanks(const std::vector<QString> &keys);
+    [[nodiscard]] static std::vector<int> numberRanks(const std::vector<double> &keys);
 
 private:
     void rebuildShown(std::vector<int> &shown) const;
@@ -102,20 +101,3 @@ private:
     QString m_sortKey;
     bool m_sortDescending = false;
 };
-
-template <typename Key, typename Less>
-std::vector<int> RecordListModel::ranksOf(const std::vector<Key> &keys, Less less)
-{
-    std::vector<int> sorted(keys.size());
-    std::iota(sorted.begin(), sorted.end(), 0);
-    std::sort(sorted.begin(), sorted.end(),
-              [&keys, &less](int a, int b) { return less(keys[a], keys[b]); });
-    std::vector<int> ranks(keys.size());
-    int rank = 0;
-    for (std::size_t i = 0; i < sorted.size(); ++i) {
-        if (i > 0 && less(keys[sorted[i - 1]], keys[sorted[i]]))
-            ++rank;
-        ranks[sorted[i]] = rank;
-    }
-    return ranks;
-}

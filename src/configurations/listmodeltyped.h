@@ -4,7 +4,6 @@
 
 #include <QVariant>
 
-#include <cmath>
 #include <utility>
 
 // A list screen's records as a RecordListModel. The screen declares, once, what QML reads
@@ -102,17 +101,13 @@ protected:
             keys.reserve(static_cast<std::size_t>(m_records.size()));
             for (const T &record : m_records)
                 keys.push_back(sortKey.number(record));
-            // Amounts that did not read (NaN) come first instead of breaking the order.
-            return ranksOf(
-                keys, [](double a, double b) { return std::isnan(a) ? !std::isnan(b) : a < b; });
+            return numberRanks(keys);
         }
         std::vector<QString> keys;
         keys.reserve(static_cast<std::size_t>(m_records.size()));
         for (const T &record : m_records)
             keys.push_back(sortKey.text ? sortKey.text(record) : QString());
-        return ranksOf(keys, [](const QString &a, const QString &b) {
-            return QString::compare(a, b, Qt::CaseSensitive) < 0;
-        });
+        return textRanks(keys);
     }
 
 private:

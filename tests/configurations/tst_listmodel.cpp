@@ -170,6 +170,40 @@ private slots:
         QCOMPARE(ordered.size(), 1);
     }
 
+    // Texts that share long beginnings, differ only in length, or leave the Latin-1 range.
+    void textOrderIsCharacterCodeOrder_data()
+    {
+        QTest::addColumn<bool>("descending");
+        QTest::newRow("ascending") << false;
+        QTest::newRow("descending") << true;
+    }
+    void textOrderIsCharacterCodeOrder()
+    {
+        QFETCH(bool, descending);
+        const QStringList names = {
+            QStringLiteral("SAVINGS GROUP B"), QStringLiteral("SAVINGS GROUP A"),
+            QStringLiteral("SAVINGS"),         QStringLiteral("SAVINGS GROUP"),
+            QStringLiteral("Savings"),         QString(),
+            QStringLiteral("\u00c9lan"),       QStringLiteral("\u00e9a"),
+            QStringLiteral("z\U0001F600"),     QStringLiteral("z\uFFFF"),
+            QStringLiteral("SAVINGS GROUP A"), QString(QChar(0)) + QStringLiteral("x"),
+        };
+        QList<Entry> entries;
+        for (const QString &name : names)
+            entries.append({name, {}, 0});
+        EntryModel model(entrySchema());
+        model.setRecords(entries);
+        QVERIFY(model.sortBy(QStringLiteral("name"), descending));
+
+        QStringList expected = names;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [descending](const QString &a, const QString &b) {
+                             const int order = QString::compare(a, b, Qt::CaseSensitive);
+                             return descending ? order > 0 : order < 0;
+                         });
+        QCOMPARE(shownNames(model), expected);
+    }
+
     void unknownKeyChangesNothing()
     {
         EntryModel model(entrySchema());
