@@ -4,9 +4,15 @@
 #include "serviceaddress.h"
 #include "validation.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
 
+#include <memory>
 #include <optional>
+
+Q_IMPORT_QML_PLUGIN(KovaloPlugin)
 
 using namespace Formatting;
 using namespace Validation;
@@ -175,6 +181,24 @@ private slots:
         const QString shown = forCurrency(1234.5);
         QLocale::setDefault(saved);
         QCOMPARE(shown, QStringLiteral("KES 1,234.50"));
+    }
+
+    void viewsReachTheHelpersThroughFormat()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Kovalo\nQtObject {\n"
+                          "  property string money: Format.forCurrency(-1234.5)\n"
+                          "  property string date: Format.myFormattedDate('2021-07-05 17:08:00')\n"
+                          "  property string unreadable: Format.verboseDate('not a date')\n"
+                          "}\n",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("money").toString(), QStringLiteral("-KES 1,234.50"));
+        QCOMPARE(object->property("date").toString(), QStringLiteral("Mon, 05-Jul-21"));
+        QCOMPARE(object->property("unreadable").toString(), QString());
     }
 
     void emails_data()

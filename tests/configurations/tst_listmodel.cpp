@@ -1,8 +1,12 @@
 #include "listmodeltyped.h"
 
 #include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -96,6 +100,31 @@ private slots:
         QCOMPARE(model.recordAt(1)->name, QStringLiteral("mama mboga"));
         QCOMPARE(model.recordAt(5), nullptr);
         QCOMPARE(model.recordAt(-1), nullptr);
+    }
+
+    void viewsReadRolesByNameAndTheCount()
+    {
+        EntryModel model(entrySchema());
+        model.setRecords(groups());
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport QtQml.Models\nInstantiator {\n"
+                          "  required property var entries\n"
+                          "  property int shown: entries.count\n"
+                          "  model: entries\n"
+                          "  delegate: QtObject { property string label: name + ' ' + code }\n"
+                          "}\n",
+                          QUrl());
+        std::unique_ptr<QObject> view(component.createWithInitialProperties(
+            {{QStringLiteral("entries"), QVariant::fromValue(&model)}}));
+        QVERIFY2(view, qPrintable(component.errorString()));
+        model.search(QStringLiteral("abc"));
+        QCOMPARE(view->property("shown").toInt(), 3);
+        QObject *second = nullptr;
+        QMetaObject::invokeMethod(view.get(), "objectAt", Q_RETURN_ARG(QObject *, second),
+                                  Q_ARG(int, 1));
+        QVERIFY(second);
+        QCOMPARE(second->property("label").toString(), QStringLiteral("mama mboga 20ABC"));
     }
 
     void search_data()
