@@ -4,12 +4,12 @@
 
 namespace {
 
-constexpr qint64 msecsPerMinute = 60 * 1000;
-constexpr qint64 msecsPerDay = 24 * 60 * msecsPerMinute;
+constexpr qint64 msecsPerMinute = qint64{60} * 1000;
+constexpr qint64 msecsPerDay = qint64{24} * 60 * msecsPerMinute;
 
 QLocale englishUs()
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates);
+    return {QLocale::English, QLocale::UnitedStates};
 }
 
 // The hour-and-minute skeleton of English (United States), spelled out: the locale's own
@@ -31,7 +31,7 @@ QString DateFormatter::getVerboseDateTimeRepresentation(const QDateTime &dateTim
     if (ago <= msecsPerMinute)
         return QStringLiteral("Just now");
 
-    const QString time = timeOfDay(local);
+    QString time = timeOfDay(local);
     const QDate date = local.date();
     const QDate today = localNow.date();
     if (date == today)

@@ -13,7 +13,7 @@ namespace {
 
 QLocale englishUs()
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates);
+    return {QLocale::English, QLocale::UnitedStates};
 }
 
 QString serviceFormat()

@@ -136,7 +136,7 @@ void RecordListModel::search(const QString &text)
         for (auto &match : m_matches) {
             match = 0;
             for (std::size_t field = 0; field < fields; ++field, ++candidate) {
-                if (!match && candidate->contains(needle))
+                if (match == 0 && candidate->contains(needle))
                     match = 1;
             }
         }
@@ -213,7 +213,7 @@ void RecordListModel::rebuildShown(std::vector<int> &shown) const
     shown.clear();
     shown.reserve(m_order.size());
     for (const int record : m_order) {
-        if (m_matches[static_cast<std::size_t>(record)])
+        if (m_matches[static_cast<std::size_t>(record)] != 0)
             shown.push_back(record);
     }
 }
