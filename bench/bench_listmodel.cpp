@@ -191,7 +191,8 @@ BENCHMARK(sortAgain)->Apply(rows);
 BENCHMARK(proxySort)->Apply(rows);
 BENCHMARK(load)->Apply(rows);
 
-// Keeps each run's time per iteration so that the ratios can be printed after the table.
+// Keeps each run's CPU time per iteration (in the run's unit, ms) so that the ratios can be
+// printed after the table; CPU time, because the build machines share their cores.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -199,8 +200,7 @@ public:
     {
         for (const Run &run : runs) {
             if (run.iterations > 0)
-                m_msPerIteration[run.benchmark_name()] =
-                    run.GetAdjustedRealTime(); // already in the run's unit (ms)
+                m_msPerIteration[run.benchmark_name()] = run.GetAdjustedCPUTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -226,7 +226,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nRatios (shared list model / QSortFilterProxyModel), one frame is 16 ms:\n");
+    std::printf("\nCPU time per operation, shared list model / QSortFilterProxyModel "
+                "(one frame is 16 ms):\n");
     for (const char *size : {"10000", "100000"}) {
         reporter.printRatio(std::string("searchKeystroke/") + size,
                             std::string("proxySearchKeystroke/") + size);
