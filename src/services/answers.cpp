@@ -23,7 +23,10 @@ constexpr std::string_view earlyDate = "earlyDate";
 using simdjson::dom::element;
 using simdjson::dom::element_type;
 
-Failure badBody() { return Failure{Failure::Kind::BadBody, 0, Answers::badBodyMessage()}; }
+Failure badBody()
+{
+    return Failure{Failure::Kind::BadBody, 0, Answers::badBodyMessage()};
+}
 
 // Parses the body; the parser owns the document, so it lives as long as the caller reads.
 std::optional<element> parse(simdjson::dom::parser &parser, const HttpAnswer &answer)
@@ -35,7 +38,10 @@ std::optional<element> parse(simdjson::dom::parser &parser, const HttpAnswer &an
     return root;
 }
 
-QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 std::optional<element> member(const simdjson::dom::object &object, std::string_view key)
 {
@@ -51,7 +57,8 @@ std::optional<int> integerCode(const simdjson::dom::object &object)
     if (!value)
         return std::nullopt;
     int64_t number = 0;
-    if (value->type() == element_type::INT64 && value->get_int64().get(number) == simdjson::SUCCESS &&
+    if (value->type() == element_type::INT64 &&
+        value->get_int64().get(number) == simdjson::SUCCESS &&
         number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
         return int(number);
     if (value->type() == element_type::UINT64) {
@@ -96,8 +103,7 @@ std::optional<QString> stringOf(const simdjson::dom::object &object, std::string
 }
 
 // Runs read on each object of a JSON array body; stops with BadBody at the first failure.
-template <typename T, typename Read>
-Result<QList<T>> readArray(const HttpAnswer &answer, Read read)
+template <typename T, typename Read> Result<QList<T>> readArray(const HttpAnswer &answer, Read read)
 {
     simdjson::dom::parser parser;
     const std::optional<element> root = parse(parser, answer);
@@ -122,7 +128,10 @@ Result<QList<T>> readArray(const HttpAnswer &answer, Read read)
 
 namespace Answers {
 
-QString badBodyMessage() { return QStringLiteral("The service's answer could not be read."); }
+QString badBodyMessage()
+{
+    return QStringLiteral("The service's answer could not be read.");
+}
 
 Result<CommandAnswer> readCommand(const HttpAnswer &answer)
 {
@@ -158,8 +167,10 @@ Result<LoginAnswer> readLogin(const HttpAnswer &answer)
 Result<QStringList> readTextList(const HttpAnswer &answer, const QString &key)
 {
     const std::string wanted = key.toStdString();
-    Result<QList<QString>> list = readArray<QString>(
-        answer, [&wanted](const simdjson::dom::object &object) { return stringOf(object, wanted); });
+    Result<QList<QString>> list =
+        readArray<QString>(answer, [&wanted](const simdjson::dom::object &object) {
+            return stringOf(object, wanted);
+        });
     if (!list.ok())
         return list.failure();
     return QStringList(std::move(list).value());
@@ -196,6 +207,9 @@ Result<EarlyDateAnswer> readEarlyDate(const HttpAnswer &answer)
     return EarlyDateAnswer{stringOf(object, Key::earlyDate)};
 }
 
-Result<StatusAnswer> readStatus(const HttpAnswer &answer) { return StatusAnswer{answer.status}; }
+Result<StatusAnswer> readStatus(const HttpAnswer &answer)
+{
+    return StatusAnswer{answer.status};
+}
 
 } // namespace Answers

@@ -5,10 +5,16 @@ using Wire::Fields;
 
 namespace {
 
-QString s(const char *text) { return QString::fromLatin1(text); }
+QString s(const char *text)
+{
+    return QString::fromLatin1(text);
+}
 
 // Field lists read like the service's tables: {"name", value}, ...
-Field f(const char *name, const QString &value) { return Field{s(name), value}; }
+Field f(const char *name, const QString &value)
+{
+    return Field{s(name), value};
+}
 
 Endpoints::Call get(const char *path, Fields query)
 {
@@ -23,7 +29,10 @@ Endpoints::Call post(const char *path, Fields query, Fields form)
 
 Endpoints::Call multipart(const char *path, const QString &filePath, Field owner)
 {
-    return Endpoints::Call{Endpoints::Method::Post, s(path), {}, {},
+    return Endpoints::Call{Endpoints::Method::Post,
+                           s(path),
+                           {},
+                           {},
                            Webservice::Upload{s("image"), filePath, std::move(owner)}};
 }
 
@@ -48,9 +57,15 @@ Endpoints::Request<QStringList> textList(Endpoints::Call call, const char *key)
 
 namespace Endpoints {
 
-QString Call::target() const { return Wire::target(path, query); }
+QString Call::target() const
+{
+    return Wire::target(path, query);
+}
 
-QUrl Call::url() const { return Wire::serviceUrl(target()); }
+QUrl Call::url() const
+{
+    return Wire::serviceUrl(target());
+}
 
 void sendCall(const Call &call, QObject *context, Webservice::Done<HttpAnswer> done,
               Webservice::Progress progress)
@@ -68,8 +83,7 @@ void sendCall(const Call &call, QObject *context, Webservice::Done<HttpAnswer> d
 
 Request<LoginAnswer> login(const QString &phone, const QString &password, const QString &key)
 {
-    return {post("login.php", {},
-                 {f("phone", phone), f("password", password), f("key", key)}),
+    return {post("login.php", {}, {f("phone", phone), f("password", password), f("key", key)}),
             &Answers::readLogin};
 }
 
@@ -79,9 +93,8 @@ Request<CommandAnswer> createAccount(const QString &fname, const QString &lname,
                                      const QString &memberID)
 {
     return command(post("create_account.php", {},
-                        {f("fname", fname), f("lname", lname), f("phone", phone),
-                         f("email", email), f("password", password), f("key", key),
-                         f("memberID", memberID)}));
+                        {f("fname", fname), f("lname", lname), f("phone", phone), f("email", email),
+                         f("password", password), f("key", key), f("memberID", memberID)}));
 }
 
 Request<CommandAnswer> passwordRecover(const QString &resetOption, const QString &emailOrPhone,
@@ -92,7 +105,10 @@ Request<CommandAnswer> passwordRecover(const QString &resetOption, const QString
                          f("OTP", otp), f("newPIN", newPin)}));
 }
 
-Call getProfile(const QString &phone) { return get("getprofile.php", {f("phone", phone)}); }
+Call getProfile(const QString &phone)
+{
+    return get("getprofile.php", {f("phone", phone)});
+}
 
 Request<CommandAnswer> updatePin(const QString &phone, const QString &pin)
 {
@@ -112,7 +128,10 @@ Request<StatusAnswer> updateImage(const QString &phone, const QString &filePath)
 
 // --- Groups ---
 
-Call getGroups(const QString &phone) { return get("getgroups.php", {f("phone", phone)}); }
+Call getGroups(const QString &phone)
+{
+    return get("getgroups.php", {f("phone", phone)});
+}
 
 Call getSpecificGroup(const QString &groupCode)
 {
@@ -122,9 +141,9 @@ Call getSpecificGroup(const QString &groupCode)
 Request<CommandAnswer> createGroup(const QString &creatorPhone, const QString &groupName,
                                    const QString &groupSize)
 {
-    return command(post("creategroup.php", {},
-                        {f("groupCreator", creatorPhone), f("groupName", groupName),
-                         f("groupSize", groupSize)}));
+    return command(post(
+        "creategroup.php", {},
+        {f("groupCreator", creatorPhone), f("groupName", groupName), f("groupSize", groupSize)}));
 }
 
 Request<CommandAnswer> joinGroup(const QString &phone, const QString &groupCode)
@@ -203,23 +222,22 @@ Request<QStringList> getContributionEvents(const QString &groupCode)
 
 Request<QStringList> getUserLoanIds(const QString &phone, const QString &groupCode)
 {
-    return textList(
-        post("getuserLoanIDs.php", {f("phone", phone), f("groupCode", groupCode)}, {}), "loanID");
+    return textList(post("getuserLoanIDs.php", {f("phone", phone), f("groupCode", groupCode)}, {}),
+                    "loanID");
 }
 
 Request<CommandAnswer> createLoanTransaction(const NewTransaction &t)
 {
-    return command(post("createloantransaction.php", {},
-                        {f("for", t.forPhone), f("createdby", t.userPhone), f("amount", t.amount),
-                         f("type", t.type), f("contributionEvent", t.contributionEvent),
-                         f("description", t.description), f("othernumber", t.userPhone),
-                         f("code", t.code), f("loanid", t.loanId), f("groupCode", t.groupCode),
-                         f("guarantor", s(" ")), f("guarantor_approval", s("0")),
-                         f("guaranteed_amount", s("0"))}));
+    return command(
+        post("createloantransaction.php", {},
+             {f("for", t.forPhone), f("createdby", t.userPhone), f("amount", t.amount),
+              f("type", t.type), f("contributionEvent", t.contributionEvent),
+              f("description", t.description), f("othernumber", t.userPhone), f("code", t.code),
+              f("loanid", t.loanId), f("groupCode", t.groupCode), f("guarantor", s(" ")),
+              f("guarantor_approval", s("0")), f("guaranteed_amount", s("0"))}));
 }
 
-Request<CommandAnswer> submitCodeTransaction(const QString &transactionId,
-                                             const QString &mpesaCode)
+Request<CommandAnswer> submitCodeTransaction(const QString &transactionId, const QString &mpesaCode)
 {
     return command(post("submitcodetransaction.php", {},
                         {f("transactionID", transactionId), f("mpesacode", mpesaCode)}));
@@ -296,21 +314,21 @@ Request<CommandAnswer> createContributionEvent(const QString &creatorPhone,
                                                const QString &groupCode,
                                                const QString &deactivateDate)
 {
-    return command(post("contributionEvent.php", {},
-                        {f("creator", creatorPhone), f("memberLinked", memberLinked),
-                         f("description", description), f("title", title),
-                         f("groupCode", groupCode), f("category", s("createContributionEvent")),
-                         f("deactivateDate", deactivateDate)}));
+    return command(
+        post("contributionEvent.php", {},
+             {f("creator", creatorPhone), f("memberLinked", memberLinked),
+              f("description", description), f("title", title), f("groupCode", groupCode),
+              f("category", s("createContributionEvent")), f("deactivateDate", deactivateDate)}));
 }
 
 Request<CommandAnswer> adminBroadcast(const QString &phone, const QString &description,
                                       const QString &title, const QString &groupCode,
                                       const QString &type)
 {
-    return command(post("createpost.php", {},
-                        {f("phone", phone), f("description", description), f("title", title),
-                         f("groupCode", groupCode), f("category", s("Admin Broadcast")),
-                         f("type", type)}));
+    return command(
+        post("createpost.php", {},
+             {f("phone", phone), f("description", description), f("title", title),
+              f("groupCode", groupCode), f("category", s("Admin Broadcast")), f("type", type)}));
 }
 
 // --- Activity and reports ---
@@ -344,9 +362,8 @@ Call report(const ReportQuery &q)
 {
     return get("report.php",
                {f("position", q.position), f("groupCode", q.groupCode), f("phone", q.phone),
-                f("title", q.title), f("description", q.description),
-                f("useFilter", q.useFilter), f("type", s("report")),
-                f("startDate", q.startDate), f("endDate", q.endDate),
+                f("title", q.title), f("description", q.description), f("useFilter", q.useFilter),
+                f("type", s("report")), f("startDate", q.startDate), f("endDate", q.endDate),
                 f("selectedMember", q.selectedMember), f("allevents", q.allevents),
                 f("group", q.group), f("selEvent", q.selEvent)});
 }

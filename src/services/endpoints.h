@@ -38,9 +38,9 @@ enum class Method { Get, Post };
 struct Call
 {
     Method method = Method::Get;
-    QString path;                           // relative to the base address, e.g. "login.php"
-    Wire::Fields query;                     // in the URL, in this order
-    Wire::Fields form;                      // a form-encoded body, in this order
+    QString path;                             // relative to the base address, e.g. "login.php"
+    Wire::Fields query;                       // in the URL, in this order
+    Wire::Fields form;                        // a form-encoded body, in this order
     std::optional<Webservice::Upload> upload; // instead of form: a multipart body
 
     // path, or path?query with every value percent-encoded.
@@ -49,11 +49,9 @@ struct Call
     [[nodiscard]] QUrl url() const;
 };
 
-template <typename A>
-using Reader = std::function<Result<A>(const HttpAnswer &)>;
+template <typename A> using Reader = std::function<Result<A>(const HttpAnswer &)>;
 
-template <typename A>
-struct Request
+template <typename A> struct Request
 {
     Call call;
     Reader<A> read;

@@ -42,8 +42,14 @@ Failure failure(Failure::Kind kind, const QString &message)
     return Failure{kind, 0, message};
 }
 
-QString timeoutMessage() { return QStringLiteral("The service did not answer in time."); }
-QString tooLargeMessage() { return QStringLiteral("The service's answer is too large."); }
+QString timeoutMessage()
+{
+    return QStringLiteral("The service did not answer in time.");
+}
+QString tooLargeMessage()
+{
+    return QStringLiteral("The service's answer is too large.");
+}
 QString cutShortMessage()
 {
     return QStringLiteral("The connection was lost before the answer was complete.");
@@ -54,8 +60,10 @@ QString cutShortMessage()
 bool isAnswerError(QNetworkReply::NetworkError error)
 {
     const int code = error;
-    return (code >= QNetworkReply::ContentAccessDenied && code <= QNetworkReply::UnknownContentError) ||
-           (code >= QNetworkReply::InternalServerError && code <= QNetworkReply::UnknownServerError);
+    return (code >= QNetworkReply::ContentAccessDenied &&
+            code <= QNetworkReply::UnknownContentError) ||
+           (code >= QNetworkReply::InternalServerError &&
+            code <= QNetworkReply::UnknownServerError);
 }
 
 Failure failureFor(QNetworkReply::NetworkError error)
@@ -81,11 +89,10 @@ Failure failureFor(QNetworkReply::NetworkError error)
 class Transfer : public QObject
 {
 public:
-    Transfer(QObject *context, qint64 cap, Webservice::Progress sent,
-             Webservice::Progress received, Webservice::Done<HttpAnswer> done)
-        : QObject(context ? context : QCoreApplication::instance()), m_context(context),
-          m_cap(cap), m_sent(std::move(sent)), m_received(std::move(received)),
-          m_done(std::move(done))
+    Transfer(QObject *context, qint64 cap, Webservice::Progress sent, Webservice::Progress received,
+             Webservice::Done<HttpAnswer> done)
+        : QObject(context ? context : QCoreApplication::instance()), m_context(context), m_cap(cap),
+          m_sent(std::move(sent)), m_received(std::move(received)), m_done(std::move(done))
     {
         m_timer.setSingleShot(true);
         m_timer.setInterval(settings().timeout);
@@ -105,7 +112,8 @@ public:
         connect(reply, &QIODevice::readyRead, this, &Transfer::readAvailable);
         connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 done, qint64 total) {
             m_timer.start();
-            if (m_sent)
+            // Qt ends an upload with (0, 0), which would read as "nothing of nothing sent".
+            if (m_sent && !(done == 0 && total == 0))
                 m_sent(done, total);
         });
         connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 done, qint64 total) {
@@ -238,8 +246,8 @@ Transfer *begin(const QUrl &url, QObject *context, qint64 cap, Webservice::Progr
     auto *transfer =
         new Transfer(context, cap, std::move(sent), std::move(received), std::move(done));
     if (!isSendable(url)) {
-        transfer->failSoon(failure(Failure::Kind::Network,
-                                   QStringLiteral("The service address is not valid.")));
+        transfer->failSoon(
+            failure(Failure::Kind::Network, QStringLiteral("The service address is not valid.")));
         return nullptr;
     }
     return transfer;
@@ -264,12 +272,30 @@ QByteArray quotedName(const QString &name)
 
 namespace Webservice {
 
-void setTransferTimeout(std::chrono::milliseconds limit) { settings().timeout = limit; }
-std::chrono::milliseconds transferTimeout() { return settings().timeout; }
-void setMaxAnswerSize(qint64 bytes) { settings().maxAnswer = bytes; }
-qint64 maxAnswerSize() { return settings().maxAnswer; }
-void setMaxDownloadSize(qint64 bytes) { settings().maxDownload = bytes; }
-qint64 maxDownloadSize() { return settings().maxDownload; }
+void setTransferTimeout(std::chrono::milliseconds limit)
+{
+    settings().timeout = limit;
+}
+std::chrono::milliseconds transferTimeout()
+{
+    return settings().timeout;
+}
+void setMaxAnswerSize(qint64 bytes)
+{
+    settings().maxAnswer = bytes;
+}
+qint64 maxAnswerSize()
+{
+    return settings().maxAnswer;
+}
+void setMaxDownloadSize(qint64 bytes)
+{
+    settings().maxDownload = bytes;
+}
+qint64 maxDownloadSize()
+{
+    return settings().maxDownload;
+}
 void setSslConfiguration(const QSslConfiguration &configuration)
 {
     settings().ssl = configuration;
@@ -278,9 +304,15 @@ QSslConfiguration sslConfiguration()
 {
     return settings().ssl.value_or(QSslConfiguration::defaultConfiguration());
 }
-void resetSettings() { settings() = Settings{}; }
+void resetSettings()
+{
+    settings() = Settings{};
+}
 
-QString failedToLoadMessage() { return QStringLiteral("Failed to load data!"); }
+QString failedToLoadMessage()
+{
+    return QStringLiteral("Failed to load data!");
+}
 
 void get(const QUrl &url, QObject *context, Done<HttpAnswer> done)
 {
@@ -289,8 +321,7 @@ void get(const QUrl &url, QObject *context, Done<HttpAnswer> done)
         transfer->start(MyHttpOverrides::shared()->get(makeRequest(url)));
 }
 
-void postForm(const QUrl &url, const Wire::Fields &fields, QObject *context,
-              Done<HttpAnswer> done)
+void postForm(const QUrl &url, const Wire::Fields &fields, QObject *context, Done<HttpAnswer> done)
 {
     Transfer *transfer = begin(url, context, maxAnswerSize(), {}, {}, std::move(done));
     if (!transfer)
@@ -311,8 +342,8 @@ void upload(const QUrl &url, const Upload &upload, QObject *context, Progress se
     auto *file = new QFile(upload.filePath, multiPart);
     if (!file->open(QIODevice::ReadOnly)) {
         delete multiPart;
-        transfer->failSoon(failure(Failure::Kind::LocalFile,
-                                   QStringLiteral("The picture could not be read.")));
+        transfer->failSoon(
+            failure(Failure::Kind::LocalFile, QStringLiteral("The picture could not be read.")));
         return;
     }
 

@@ -27,17 +27,16 @@
 // them directly.
 namespace Webservice {
 
-template <typename T>
-using Done = std::function<void(Result<T>)>;
+template <typename T> using Done = std::function<void(Result<T>)>;
 // Bytes moved so far and in total (total is -1 or 0 while unknown).
 using Progress = std::function<void(qint64 done, qint64 total)>;
 
 // A multipart/form-data upload: one file and one text field.
 struct Upload
 {
-    QString fileField;  // the part name of the file, e.g. "image"
-    QString filePath;   // local path; the part's file name is its last component
-    Wire::Field text;   // the owner of the file, e.g. "phone" or "groupCode"
+    QString fileField; // the part name of the file, e.g. "image"
+    QString filePath;  // local path; the part's file name is its last component
+    Wire::Field text;  // the owner of the file, e.g. "phone" or "groupCode"
 };
 
 // --- Settings shared by every request. Tests shorten them; the app keeps the defaults. ---
@@ -68,8 +67,7 @@ QString failedToLoadMessage();
 void get(const QUrl &url, QObject *context, Done<HttpAnswer> done);
 // POST application/x-www-form-urlencoded (UTF-8), fields in order; no fields still sends
 // the form content type with an empty body.
-void postForm(const QUrl &url, const Wire::Fields &fields, QObject *context,
-              Done<HttpAnswer> done);
+void postForm(const QUrl &url, const Wire::Fields &fields, QObject *context, Done<HttpAnswer> done);
 // POST multipart/form-data (RFC 7578): the file as application/octet-stream, then the text
 // field. sent reports the bytes of the body sent so far.
 void upload(const QUrl &url, const Upload &upload, QObject *context, Progress sent,
@@ -86,8 +84,7 @@ Result<HttpAnswer> requireOk(Result<HttpAnswer> answer);
 void download(const QUrl &url, QObject *context, Progress received, Done<QByteArray> done);
 
 // GET resource.url; status 200 gives resource.parse(answer).
-template <typename T>
-void load(const Resource<T> &resource, QObject *context, Done<T> done)
+template <typename T> void load(const Resource<T> &resource, QObject *context, Done<T> done)
 {
     get(Wire::parseAddress(resource.url), context,
         [parse = resource.parse, done = std::move(done)](Result<HttpAnswer> answer) {

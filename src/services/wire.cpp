@@ -4,7 +4,10 @@
 
 namespace Wire {
 
-QByteArray percentEncode(const QString &text) { return text.toUtf8().toPercentEncoding(); }
+QByteArray percentEncode(const QString &text)
+{
+    return text.toUtf8().toPercentEncoding();
+}
 
 QByteArray encodeFields(const Fields &fields)
 {

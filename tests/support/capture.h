@@ -16,8 +16,7 @@
 //   QCOMPARE(answer.value().message, ...);
 //
 // The callback stays valid after the Capture is gone.
-template <typename T>
-class Capture
+template <typename T> class Capture
 {
 public:
     std::function<void(Result<T>)> callback() const

@@ -55,7 +55,10 @@ QByteArray RecordedRequest::header(const QByteArray &name) const
     return {};
 }
 
-QByteArray RecordedRequest::endpoint() const { return path.mid(path.lastIndexOf('/') + 1); }
+QByteArray RecordedRequest::endpoint() const
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
 
 Reply Reply::json(int status, const QByteArray &body)
 {
@@ -72,7 +75,10 @@ Reply Reply::bytes(int status, const QByteArray &body, const QByteArray &content
     return reply;
 }
 
-Reply Reply::statusOnly(int status) { return bytes(status, {}, {}); }
+Reply Reply::statusOnly(int status)
+{
+    return bytes(status, {}, {});
+}
 
 Reply Reply::never()
 {
@@ -185,7 +191,8 @@ private:
                 const QByteArray line = lines.at(i).trimmed();
                 const qsizetype colon = line.indexOf(':');
                 if (colon > 0)
-                    request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+                    request.headers.append(
+                        {line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
             }
             const qsizetype length = request.header("Content-Length").toLongLong();
             if (m_buffer.size() < headEnd + 4 + length)
@@ -249,7 +256,10 @@ ScriptedServer::ScriptedServer(const QSslConfiguration &tls, QObject *parent)
 
 ScriptedServer::~ScriptedServer() = default;
 
-quint16 ScriptedServer::port() const { return m_listener->serverPort(); }
+quint16 ScriptedServer::port() const
+{
+    return m_listener->serverPort();
+}
 
 QString ScriptedServer::origin() const
 {
@@ -265,7 +275,10 @@ void ScriptedServer::useAsService() const
         qFatal("cannot point the service address at the scripted server: %s", qPrintable(error));
 }
 
-void ScriptedServer::enqueue(const Reply &reply) { m_queue.enqueue(reply); }
+void ScriptedServer::enqueue(const Reply &reply)
+{
+    m_queue.enqueue(reply);
+}
 
 void ScriptedServer::enqueue(const QByteArray &endpoint, const Reply &reply)
 {
@@ -277,7 +290,10 @@ void ScriptedServer::route(const QByteArray &endpoint, const Reply &reply)
     m_routes.insert(endpoint, reply);
 }
 
-QList<RecordedRequest> ScriptedServer::requests() const { return m_requests; }
+QList<RecordedRequest> ScriptedServer::requests() const
+{
+    return m_requests;
+}
 
 bool ScriptedServer::waitForRequests(int count, int timeoutMs) const
 {
@@ -287,7 +303,8 @@ bool ScriptedServer::waitForRequests(int count, int timeoutMs) const
 Reply ScriptedServer::replyFor(const RecordedRequest &request)
 {
     const QByteArray endpoint = request.endpoint();
-    if (auto queue = m_endpointQueues.find(endpoint); queue != m_endpointQueues.end() && !queue->isEmpty())
+    if (auto queue = m_endpointQueues.find(endpoint);
+        queue != m_endpointQueues.end() && !queue->isEmpty())
         return queue->dequeue();
     if (auto route = m_routes.constFind(endpoint); route != m_routes.constEnd())
         return *route;
@@ -296,4 +313,7 @@ Reply ScriptedServer::replyFor(const RecordedRequest &request)
     return Reply::bytes(404, "no scripted reply for " + request.path, "text/plain");
 }
 
-void ScriptedServer::accept(QTcpSocket *socket) { new Connection(this, socket); }
+void ScriptedServer::accept(QTcpSocket *socket)
+{
+    new Connection(this, socket);
+}

@@ -45,7 +45,7 @@ struct Reply
     int delayMs = 0;
     Ending ending = Ending::Complete;
     qint64 declaredLength = -1; // Content-Length when it is not body.size()
-    bool announceLength = true;  // false: no Content-Length, the close ends the body
+    bool announceLength = true; // false: no Content-Length, the close ends the body
 
     // application/json without a charset, as a typical PHP service sends it.
     static Reply json(int status, const QByteArray &body);
