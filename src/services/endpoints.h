@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 // The endpoint catalogue: every call the client makes to the web service, as data.
 //
@@ -62,8 +63,8 @@ void sendCall(const Call &call, QObject *context, Webservice::Done<HttpAnswer> d
               Webservice::Progress progress = {});
 
 template <typename A>
-void send(const Request<A> &request, QObject *context, Webservice::Done<A> done,
-          Webservice::Progress progress = {})
+void send(const Request<A> &request, QObject *context,
+          std::type_identity_t<Webservice::Done<A>> done, Webservice::Progress progress = {})
 {
     sendCall(
         request.call, context,

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <type_traits>
 
 // The transport: the only code that sends requests (through MyHttpOverrides::shared()).
 //
@@ -84,7 +85,8 @@ Result<HttpAnswer> requireOk(Result<HttpAnswer> answer);
 void download(const QUrl &url, QObject *context, Progress received, Done<QByteArray> done);
 
 // GET resource.url; status 200 gives resource.parse(answer).
-template <typename T> void load(const Resource<T> &resource, QObject *context, Done<T> done)
+template <typename T>
+void load(const Resource<T> &resource, QObject *context, std::type_identity_t<Done<T>> done)
 {
     get(Wire::parseAddress(resource.url), context,
         [parse = resource.parse, done = std::move(done)](Result<HttpAnswer> answer) {
