@@ -169,12 +169,10 @@ private slots:
         ScriptedServer server;
         server.useAsService();
         server.enqueue(Reply::json(200, R"({"code":1,"message":"late"})").after(200));
-        int progressCalls = 0;
         auto *context = new QObject;
         Capture<StatusAnswer> answer;
         Endpoints::send(Endpoints::usageStatistics(QStringLiteral("1"), QStringLiteral("2")),
-                        context, answer.callback(),
-                        [&progressCalls](qint64, qint64) { ++progressCalls; });
+                        context, answer.callback());
         QVERIFY(server.waitForRequests(1));
         delete context;
         QTest::qWait(500);
