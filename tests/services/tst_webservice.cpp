@@ -140,7 +140,8 @@ private slots:
         QFETCH(bool, overTls);
         QFETCH(Failure::Kind, kind);
 
-        Webservice::setTransferTimeout(300ms);
+        // Short only where the limit is the point, so a busy machine cannot fail other rows.
+        Webservice::setTransferTimeout(kind == Failure::Kind::Timeout ? 300ms : 10s);
         Webservice::setMaxAnswerSize(16 * 1024);
         TestTls::trustTestCa();
         ScriptedServer plain;
