@@ -17,6 +17,7 @@ struct Failure
         BadBody,          // the body is not what the endpoint answers (not JSON, wrong shape)
         TooLarge,         // the body is larger than the transport accepts
         InsecureRedirect, // a redirect that would leave HTTPS or the service
+        LocalFile,        // a file to send (a picture) could not be read on the device
     };
 
     Kind kind = Kind::Network;

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "resource.h"
+#include "result.h"
+#include "wire.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QSslConfiguration>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <type_traits>
+
+// The transport: the only code that sends requests (through MyHttpOverrides::shared()).
+//
+// Every request is started with a context object, normally the screen state. The callback
+// runs exactly once, on the UI thread, with an answer or a typed Failure; when the context
+// is destroyed first, the request is aborted and the callback (and any progress callback)
+// never runs. Failures cover the HTTP status (for the checked calls), the network, TLS, the
+// transfer time limit, an answer larger than the size cap, a redirect from HTTPS to HTTP and
+// an answer cut short: no request can leave a screen waiting.
+//
+//   Webservice::load(Group::all(path), this, [this](Result<QList<Group>> groups) { ... });
+//
+// The endpoint catalogue (endpoints.h) builds on get/postForm/upload; screens rarely call
+// them directly.
+namespace Webservice {
+
+template <typename T> using Done = std::function<void(Result<T>)>;
+// Bytes moved so far and in total (total is -1 or 0 while unknown).
+using Progress = std::function<void(qint64 done, qint64 total)>;
+
+// A multipart/form-data upload: one file and one text field.
+struct Upload
+{
+    QString fileField; // the part name of the file, e.g. "image"
+    QString filePath;  // local path; the part's file name is its last component
+    Wire::Field text;  // the owner of the file, e.g. "phone" or "groupCode"
+};
+
+// --- Settings shared by every request. Tests shorten them; the app keeps the defaults. ---
+
+// Longest time a request may go without any bytes moving (default 30 s).
+void setTransferTimeout(std::chrono::milliseconds limit);
+std::chrono::milliseconds transferTimeout();
+// Largest answer body accepted for lists and commands (default 16 MiB).
+void setMaxAnswerSize(qint64 bytes);
+qint64 maxAnswerSize();
+// Largest document accepted by download() (default 128 MiB).
+void setMaxDownloadSize(qint64 bytes);
+qint64 maxDownloadSize();
+// The TLS configuration applied to every request (default: the system's, with its CA
+// certificates and full verification). Tests add their own CA here; there is no way to
+// ignore certificate errors.
+void setSslConfiguration(const QSslConfiguration &configuration);
+QSslConfiguration sslConfiguration();
+// Back to the defaults above.
+void resetSettings();
+
+// The text of a failed list load.
+QString failedToLoadMessage();
+
+// --- Raw requests: any HTTP status is an answer here. ---
+
+// GET without extra headers.
+void get(const QUrl &url, QObject *context, Done<HttpAnswer> done);
+// POST application/x-www-form-urlencoded (UTF-8), fields in order; no fields still sends
+// the form content type with an empty body.
+void postForm(const QUrl &url, const Wire::Fields &fields, QObject *context, Done<HttpAnswer> done);
+// POST multipart/form-data (RFC 7578): the file as application/octet-stream, then the text
+// field. sent reports the bytes of the body sent so far.
+void upload(const QUrl &url, const Upload &upload, QObject *context, Progress sent,
+            Done<HttpAnswer> done);
+
+// --- Checked requests: only status 200 counts. ---
+
+// Status 200 passes the answer on; any other status becomes
+// Failure{HttpStatus, status, "Failed to load data!"}.
+Result<HttpAnswer> requireOk(Result<HttpAnswer> answer);
+
+// GET a whole document (the report PDF) with the download size cap; received reports the
+// bytes received so far.
+void download(const QUrl &url, QObject *context, Progress received, Done<QByteArray> done);
+
+// GET resource.url; status 200 gives resource.parse(answer).
+template <typename T>
+void load(const Resource<T> &resource, QObject *context, std::type_identity_t<Done<T>> done)
+{
+    get(Wire::parseAddress(resource.url), context,
+        [parse = resource.parse, done = std::move(done)](Result<HttpAnswer> answer) {
+            Result<HttpAnswer> checked = requireOk(std::move(answer));
+            if (!checked.ok()) {
+                done(checked.failure());
+                return;
+            }
+            done(parse(checked.value()));
+        });
+}
+
+} // namespace Webservice

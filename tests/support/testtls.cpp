@@ -1,0 +1,51 @@
+#include "testtls.h"
+
+#include "webservice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSslKey>
+
+namespace {
+
+// The data folder sits next to this one.
+QString dataDir()
+{
+    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../data"));
+}
+
+QByteArray fixture(const char *name)
+{
+    QFile file(dataDir() + QStringLiteral("/tls/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing TLS fixture %s", name);
+    return file.readAll();
+}
+
+} // namespace
+
+namespace TestTls {
+
+QSslConfiguration serverConfiguration()
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(QSslCertificate(fixture("server.pem"), QSsl::Pem));
+    configuration.setPrivateKey(QSslKey(fixture("server.key"), QSsl::Rsa, QSsl::Pem));
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return configuration;
+}
+
+QList<QSslCertificate> caCertificates()
+{
+    return QSslCertificate::fromData(fixture("ca.pem"), QSsl::Pem);
+}
+
+void trustTestCa()
+{
+    QSslConfiguration configuration = Webservice::sslConfiguration();
+    configuration.addCaCertificates(caCertificates());
+    Webservice::setSslConfiguration(configuration);
+}
+
+} // namespace TestTls
