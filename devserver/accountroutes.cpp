@@ -24,8 +24,7 @@ QString digest(const QString &code)
     const QByteArray bytes = code.toUtf8();
     crypto_generichash(out, sizeof out, reinterpret_cast<const unsigned char *>(bytes.constData()),
                        bytes.size(), nullptr, 0);
-    return QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char *>(out), sizeof out).toHex());
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(out), sizeof out).toHex());
 }
 
 QString str(const Database::Row &row, const char *key)
@@ -46,7 +45,8 @@ QJsonObject login(Service &service, const Params &params)
     const QString key = params.optional("key").trimmed();
     if (!key.isEmpty() && key.size() <= 4096)
         service.db().exec("UPDATE users SET device_key = ? WHERE phone = ?", {key, phone});
-    QJsonObject answer = Service::answer(1, QStringLiteral("Welcome back, %1.").arg(str(user, "fname")));
+    QJsonObject answer =
+        Service::answer(1, QStringLiteral("Welcome back, %1.").arg(str(user, "fname")));
     answer.insert(QStringLiteral("userdetails"),
                   QJsonArray{QJsonObject{{QStringLiteral("fname"), str(user, "fname")},
                                          {QStringLiteral("lname"), str(user, "lname")},
@@ -251,17 +251,15 @@ void registerAccountRoutes(Service &service, httplib::Server &server)
                     [s](const Params &p) { return updatePassword(*s, p); });
     service.command(server, "/kovaloapi/updateEmail.php",
                     [s](const Params &p) { return updateEmail(*s, p); });
-    service.rawPost(server, "/kovaloapi/updateimage.php",
-                    [s](const httplib::Request &request, httplib::Response &response) {
-                        const Params params(request);
-                        const QString phone = params.required("phone");
-                        const auto user = s->user(phone);
-                        const QString name =
-                            storeUploadedPicture(*s, params, Pictures::profileFolder);
-                        s->db().exec("UPDATE users SET image = ? WHERE phone = ?", {name, phone});
-                        Pictures::remove(s->config().filesDir, Pictures::profileFolder,
-                                         str(user, "image"));
-                        Service::sendJson(response,
-                                          Service::answer(1, QStringLiteral("Picture updated.")));
-                    });
+    service.rawPost(
+        server, "/kovaloapi/updateimage.php",
+        [s](const httplib::Request &request, httplib::Response &response) {
+            const Params params(request);
+            const QString phone = params.required("phone");
+            const auto user = s->user(phone);
+            const QString name = storeUploadedPicture(*s, params, Pictures::profileFolder);
+            s->db().exec("UPDATE users SET image = ? WHERE phone = ?", {name, phone});
+            Pictures::remove(s->config().filesDir, Pictures::profileFolder, str(user, "image"));
+            Service::sendJson(response, Service::answer(1, QStringLiteral("Picture updated.")));
+        });
 }

@@ -86,7 +86,8 @@ QJsonObject updateSettings(Service &service, const Params &params)
     if (!setting)
         throw Refusal(QStringLiteral("Unknown setting %1.").arg(name));
     const QString stored = storedValue(*setting, value);
-    const QByteArray sql = QByteArray("UPDATE groups SET ") + setting->column + " = ? WHERE code = ?";
+    const QByteArray sql =
+        QByteArray("UPDATE groups SET ") + setting->column + " = ? WHERE code = ?";
     service.db().exec(sql.constData(), {stored, code});
     return Service::answer(1, QStringLiteral("The setting has been saved."));
 }
@@ -108,8 +109,8 @@ QJsonObject updateRate(Service &service, const Params &params)
     service.addActivity(code, actor, QStringLiteral("Interest Rate Changed"),
                         QStringLiteral("The interest rate is now %1%.").arg(QString::number(value)),
                         QStringLiteral("Settings"));
-    return Service::answer(1, QStringLiteral("The interest rate is now %1%.")
-                                  .arg(QString::number(value)));
+    return Service::answer(
+        1, QStringLiteral("The interest rate is now %1%.").arg(QString::number(value)));
 }
 
 QJsonObject createPost(Service &service, const Params &params)
@@ -158,18 +159,16 @@ void registerAdminRoutes(Service &service, httplib::Server &server)
                     [s](const Params &p) { return updateRate(*s, p); });
     service.command(server, "/kovaloapi/createpost.php",
                     [s](const Params &p) { return createPost(*s, p); });
-    service.rawPost(server, "/kovaloapi/updategrouplogo.php",
-                    [s](const httplib::Request &request, httplib::Response &response) {
-                        const Params params(request);
-                        const QString code = params.required("groupCode");
-                        const auto group = s->group(code);
-                        s->requireRole(code, params.required("actor"), {Role::admin},
-                                       settingsAdminOnly);
-                        const QString name = storeUploadedPicture(*s, params, Pictures::logoFolder);
-                        s->db().exec("UPDATE groups SET image = ? WHERE code = ?", {name, code});
-                        Pictures::remove(s->config().filesDir, Pictures::logoFolder,
-                                         str(group, "image"));
-                        Service::sendJson(response,
-                                          Service::answer(1, QStringLiteral("Logo updated.")));
-                    });
+    service.rawPost(
+        server, "/kovaloapi/updategrouplogo.php",
+        [s](const httplib::Request &request, httplib::Response &response) {
+            const Params params(request);
+            const QString code = params.required("groupCode");
+            const auto group = s->group(code);
+            s->requireRole(code, params.required("actor"), {Role::admin}, settingsAdminOnly);
+            const QString name = storeUploadedPicture(*s, params, Pictures::logoFolder);
+            s->db().exec("UPDATE groups SET image = ? WHERE code = ?", {name, code});
+            Pictures::remove(s->config().filesDir, Pictures::logoFolder, str(group, "image"));
+            Service::sendJson(response, Service::answer(1, QStringLiteral("Logo updated.")));
+        });
 }

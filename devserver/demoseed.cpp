@@ -63,8 +63,20 @@ const QList<DemoGroup> &demoGroups()
          30,
          "10",
          {"1", "1", "0", "1", "1", "0", "1", "1"},
-         {{0, "1"}, {1, "2"}, {2, "0"}, {3, "0"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "0"},
-          {8, "0"}, {9, "0"}, {10, "0"}, {11, "0"}, {12, "0"}, {13, "0"}},
+         {{0, "1"},
+          {1, "2"},
+          {2, "0"},
+          {3, "0"},
+          {4, "0"},
+          {5, "0"},
+          {6, "0"},
+          {7, "0"},
+          {8, "0"},
+          {9, "0"},
+          {10, "0"},
+          {11, "0"},
+          {12, "0"},
+          {13, "0"}},
          {QStringLiteral("December Harambee"), QStringLiteral("Land Purchase Fund")},
          2000},
         {"57390",
@@ -72,8 +84,16 @@ const QList<DemoGroup> &demoGroups()
          25,
          "0",
          {"0", "1", "1", "1", "1", "1", "1", "0"},
-         {{1, "1"}, {0, "0"}, {3, "2"}, {5, "0"}, {7, "0"}, {9, "0"}, {11, "0"}, {13, "0"},
-          {16, "0"}, {20, "0"}},
+         {{1, "1"},
+          {0, "0"},
+          {3, "2"},
+          {5, "0"},
+          {7, "0"},
+          {9, "0"},
+          {11, "0"},
+          {13, "0"},
+          {16, "0"},
+          {20, "0"}},
          {QStringLiteral("Bereavement Support")},
          1000},
         {"61724",
@@ -81,8 +101,18 @@ const QList<DemoGroup> &demoGroups()
          20,
          "12",
          {"1", "0", "1", "0", "0", "0", "0", "0"},
-         {{14, "1"}, {15, "2"}, {2, "0"}, {16, "0"}, {17, "0"}, {18, "0"}, {19, "0"}, {20, "0"},
-          {21, "0"}, {22, "0"}, {23, "0"}, {24, "0"}},
+         {{14, "1"},
+          {15, "2"},
+          {2, "0"},
+          {16, "0"},
+          {17, "0"},
+          {18, "0"},
+          {19, "0"},
+          {20, "0"},
+          {21, "0"},
+          {22, "0"},
+          {23, "0"},
+          {24, "0"}},
          {},
          1500},
     };
@@ -101,9 +131,8 @@ public:
             const Person &p = people[i];
             const QString fname = QString::fromUtf8(p.fname);
             const QString lname = QString::fromUtf8(p.lname);
-            const QString image =
-                Pictures::storeImage(m_filesDir, Pictures::profileFolder,
-                                     Pictures::avatar(fname, lname));
+            const QString image = Pictures::storeImage(m_filesDir, Pictures::profileFolder,
+                                                       Pictures::avatar(fname, lname));
             const QString email =
                 QStringLiteral("%1.%2@example.com")
                     .arg(QString::fromLatin1(p.phone).right(4), lname.toLower().left(3));
@@ -228,24 +257,24 @@ private:
             for (int month = 0; month < 12; ++month) {
                 if (m_random.bounded(10) == 0)
                     continue;
-                const QDateTime when =
-                    joined.addMonths(month).addDays(m_random.bounded(5)).addSecs(
-                        m_random.bounded(8 * 3600));
+                const QDateTime when = joined.addMonths(month)
+                                           .addDays(m_random.bounded(5))
+                                           .addSecs(m_random.bounded(8 * 3600));
                 if (when > now)
                     break;
-                const qint64 cents = qint64(group.contributionBase +
-                                            100 * m_random.bounded(0, 16)) * 100;
+                const qint64 cents =
+                    qint64(group.contributionBase + 100 * m_random.bounded(0, 16)) * 100;
                 const bool approved = month < 11 || m_random.bounded(3) != 0;
-                const QString event = events.at(m_random.bounded(10) < 8 ? 0 : m_random.bounded(
-                                                                                  int(events.size())));
-                insert(code, phone, phone, Category::contribution, cents, when, approved,
-                       approver, {}, {}, event, QStringLiteral("Monthly contribution"));
+                const QString event =
+                    events.at(m_random.bounded(10) < 8 ? 0 : m_random.bounded(int(events.size())));
+                insert(code, phone, phone, Category::contribution, cents, when, approved, approver,
+                       {}, {}, event, QStringLiteral("Monthly contribution"));
             }
 
             if (loans && m % 3 == 1) {
                 const QDateTime taken = joined.addMonths(2 + m % 4).addDays(2);
-                const QString loanId = QStringLiteral("LN%1%2").arg(code).arg(m, 3, 10,
-                                                                               QLatin1Char('0'));
+                const QString loanId =
+                    QStringLiteral("LN%1%2").arg(code).arg(m, 3, 10, QLatin1Char('0'));
                 const qint64 principal = qint64(10000 + 5000 * (m % 4)) * 100;
                 insert(code, phone, phone, Category::loanRequest, principal, taken, true, admin,
                        loanId, {}, {}, QStringLiteral("School fees and stock"), false);
@@ -259,8 +288,8 @@ private:
                     const QDateTime when = taken.addMonths(k);
                     if (when > now)
                         break;
-                    insert(code, phone, phone, Category::loanPayment, principal / 4, when,
-                           true, approver, loanId, {}, {}, QStringLiteral("Loan instalment"));
+                    insert(code, phone, phone, Category::loanPayment, principal / 4, when, true,
+                           approver, loanId, {}, {}, QStringLiteral("Loan instalment"));
                 }
                 if (m % 2) {
                     const qint64 interest =
@@ -276,8 +305,8 @@ private:
                     insert(code, phone, admin, Category::fine, 20000, when, true, approver, {}, {},
                            {}, QStringLiteral("Late contribution"), false);
                 if (m % 8 == 2)
-                    insert(code, phone, phone, Category::finePayment, 20000, when.addDays(6),
-                           true, approver, {}, fineId, {}, QStringLiteral("Fine settled"));
+                    insert(code, phone, phone, Category::finePayment, 20000, when.addDays(6), true,
+                           approver, {}, fineId, {}, QStringLiteral("Fine settled"));
             }
         }
 

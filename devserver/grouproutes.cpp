@@ -101,10 +101,10 @@ QJsonObject createGroup(Service &service, const Params &params)
     db.exec("INSERT INTO events (group_code, title, description, creator, created) "
             "VALUES (?, 'General Contributions', 'Regular contributions', ?, ?)",
             {code, creator, now});
-    service.addActivity(code, creator, QStringLiteral("Group Created"),
-                        QStringLiteral("%1 %2 created %3.")
-                            .arg(str(user, "fname"), str(user, "lname"), name),
-                        QStringLiteral("Membership"));
+    service.addActivity(
+        code, creator, QStringLiteral("Group Created"),
+        QStringLiteral("%1 %2 created %3.").arg(str(user, "fname"), str(user, "lname"), name),
+        QStringLiteral("Membership"));
     transaction.commit();
     return Service::answer(
         1, QStringLiteral("%1 has been created. Share the group code %2 with your members so that "
@@ -123,8 +123,7 @@ QJsonObject joinGroup(Service &service, const Params &params)
     auto &db = service.db();
     if (!db.one("SELECT phone FROM members WHERE group_code = ? AND phone = ?", {code, phone})
              .isEmpty())
-        throw Refusal(
-            QStringLiteral("You are already a member of %1.").arg(str(group, "name")));
+        throw Refusal(QStringLiteral("You are already a member of %1.").arg(str(group, "name")));
     const auto count = db.scalar("SELECT COUNT(*) FROM members WHERE group_code = ?", {code});
     if (count.toLongLong() >= group.value(QStringLiteral("size")).toLongLong())
         throw Refusal(QStringLiteral("%1 is full.").arg(str(group, "name")));
@@ -132,10 +131,10 @@ QJsonObject joinGroup(Service &service, const Params &params)
     db.exec("INSERT INTO members (group_code, phone, role, active, join_date) "
             "VALUES (?, ?, '0', '1', ?)",
             {code, phone, Service::now()});
-    service.addActivity(code, phone, QStringLiteral("New Member"),
-                        QStringLiteral("%1 %2 joined the group.")
-                            .arg(str(user, "fname"), str(user, "lname")),
-                        QStringLiteral("Membership"), phone);
+    service.addActivity(
+        code, phone, QStringLiteral("New Member"),
+        QStringLiteral("%1 %2 joined the group.").arg(str(user, "fname"), str(user, "lname")),
+        QStringLiteral("Membership"), phone);
     transaction.commit();
     return Service::answer(1, QStringLiteral("Welcome to %1.").arg(str(group, "name")));
 }

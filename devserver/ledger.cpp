@@ -21,11 +21,10 @@ QString text(const Database::Row &row, const char *key)
 
 Ledger::Ledger(Database &db, const Database::Row &group)
 {
-    const auto rows = db.query(
-        "SELECT t.*, u.fname, u.lname, u.image FROM transactions t "
-        "JOIN users u ON u.phone = t.phone WHERE t.group_code = ? "
-        "ORDER BY t.created DESC, t.id DESC",
-        {group.value(QStringLiteral("code"))});
+    const auto rows = db.query("SELECT t.*, u.fname, u.lname, u.image FROM transactions t "
+                               "JOIN users u ON u.phone = t.phone WHERE t.group_code = ? "
+                               "ORDER BY t.created DESC, t.id DESC",
+                               {group.value(QStringLiteral("code"))});
     const double rate = text(group, "interest_rate").toDouble();
 
     m_entries.reserve(rows.size());
@@ -97,8 +96,7 @@ bool Ledger::inCurrentMonth(const QString &created)
 QString Ledger::isPaid(const Entry &entry)
 {
     if (entry.type == Category::loanRequest || entry.type == Category::fine)
-        return entry.approved && entry.outstanding == 0 ? QStringLiteral("1")
-                                                        : QStringLiteral("0");
+        return entry.approved && entry.outstanding == 0 ? QStringLiteral("1") : QStringLiteral("0");
     return QStringLiteral("1");
 }
 
@@ -173,8 +171,7 @@ QJsonObject Ledger::groupTotals() const
                 interestThisMonth += entry.cents;
         }
     }
-    const qint64 average =
-        monthContributionCount ? monthContributions / monthContributionCount : 0;
+    const qint64 average = monthContributionCount ? monthContributions / monthContributionCount : 0;
     return QJsonObject{
         {QStringLiteral("total_contribution"), formatCents(contributions)},
         {QStringLiteral("membership_fee"), formatCents(membership)},
@@ -243,7 +240,8 @@ QJsonObject Ledger::personalTotals(const QString &phone) const
         {QStringLiteral("yourTotalUnPaidFines"), formatCents(unpaidFines)},
         {QStringLiteral("value_of_loans_waiting_approval"), formatCents(waitingLoanValue)},
         {QStringLiteral("loans_waiting_approval"), QString::number(waitingLoans)},
-        {QStringLiteral("contributors"), contributions > 0 ? QStringLiteral("1") : QStringLiteral("0")},
+        {QStringLiteral("contributors"),
+         contributions > 0 ? QStringLiteral("1") : QStringLiteral("0")},
     };
 }
 

@@ -35,10 +35,10 @@ void installLogging(httplib::Server &server)
 {
     // Method, path and status only: query strings and bodies may carry PINs.
     server.set_logger([](const httplib::Request &request, const httplib::Response &response) {
-        Service::log(QStringLiteral("%1 %2 %3")
-                         .arg(QString::fromStdString(request.method),
-                              QString::fromStdString(request.path))
-                         .arg(response.status));
+        Service::log(
+            QStringLiteral("%1 %2 %3")
+                .arg(QString::fromStdString(request.method), QString::fromStdString(request.path))
+                .arg(response.status));
     });
     server.set_error_handler([](const httplib::Request &, httplib::Response &response) {
         if (!response.body.empty())
@@ -145,9 +145,9 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<httplib::Server> server;
     if (parser.isSet(certOption)) {
-        auto tls = std::make_unique<httplib::SSLServer>(
-            parser.value(certOption).toLocal8Bit().constData(),
-            parser.value(keyOption).toLocal8Bit().constData());
+        auto tls =
+            std::make_unique<httplib::SSLServer>(parser.value(certOption).toLocal8Bit().constData(),
+                                                 parser.value(keyOption).toLocal8Bit().constData());
         if (!tls->is_valid())
             return fail(QStringLiteral("cannot load the TLS certificate or key"));
         server = std::move(tls);
@@ -179,11 +179,12 @@ int main(int argc, char *argv[])
 
     std::printf("%d\n", boundPort);
     std::fflush(stdout);
-    Service::log(QStringLiteral("listening on %1://%2:%3 (database %4)")
-                     .arg(parser.isSet(certOption) ? QStringLiteral("https") : QStringLiteral("http"),
-                          parser.value(hostOption))
-                     .arg(boundPort)
-                     .arg(dbPath));
+    Service::log(
+        QStringLiteral("listening on %1://%2:%3 (database %4)")
+            .arg(parser.isSet(certOption) ? QStringLiteral("https") : QStringLiteral("http"),
+                 parser.value(hostOption))
+            .arg(boundPort)
+            .arg(dbPath));
 
     // The HTTP thread pool serves requests; this thread stays free for the report rendering
     // that Qt's text layout wants on the GUI thread.

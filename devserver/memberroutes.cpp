@@ -65,7 +65,8 @@ QJsonObject activate(Service &service, const Params &params)
             {active, code, phone});
     const bool on = active == QLatin1String("1");
     service.addActivity(code, params.required("actor"),
-                        on ? QStringLiteral("Member Activated") : QStringLiteral("Member Deactivated"),
+                        on ? QStringLiteral("Member Activated")
+                           : QStringLiteral("Member Deactivated"),
                         QStringLiteral("%1 %2 was %3.")
                             .arg(str(member, "fname"), str(member, "lname"),
                                  on ? QStringLiteral("activated") : QStringLiteral("deactivated")),
@@ -93,12 +94,12 @@ QJsonObject changeRole(Service &service, const Params &params)
     Database::Transaction transaction(db);
     db.exec("UPDATE members SET role = ? WHERE group_code = ? AND phone = ?", {role, code, phone});
     const bool manager = role == Role::manager;
-    service.addActivity(code, params.required("actor"), QStringLiteral("Role Changed"),
-                        QStringLiteral("%1 %2 is now %3.")
-                            .arg(str(member, "fname"), str(member, "lname"),
-                                 manager ? QStringLiteral("a manager")
-                                         : QStringLiteral("an ordinary member")),
-                        QStringLiteral("Membership"), phone);
+    service.addActivity(
+        code, params.required("actor"), QStringLiteral("Role Changed"),
+        QStringLiteral("%1 %2 is now %3.")
+            .arg(str(member, "fname"), str(member, "lname"),
+                 manager ? QStringLiteral("a manager") : QStringLiteral("an ordinary member")),
+        QStringLiteral("Membership"), phone);
     transaction.commit();
     return Service::answer(1, manager ? QStringLiteral("The member is now a manager.")
                                       : QStringLiteral("The member is now an ordinary member."));

@@ -2,12 +2,12 @@
 
 #include <sodium.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QBuffer>
 #include <QPainter>
-#include <QSaveFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -22,8 +22,8 @@ QString randomName(const QString &extension)
 {
     unsigned char random[16];
     randombytes_buf(random, sizeof random);
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(random), sizeof random)
-                                   .toHex()) +
+    return QString::fromLatin1(
+               QByteArray(reinterpret_cast<const char *>(random), sizeof random).toHex()) +
            extension;
 }
 

@@ -19,7 +19,8 @@ QString html(const ReportDocument &document)
 {
     QString out;
     out += QStringLiteral("<html><body style=\"font-family: 'DejaVu Sans'; font-size: 9pt;\">");
-    out += QStringLiteral("<h2 style=\"color:#1b5e20\">%1</h2>").arg(document.groupName.toHtmlEscaped());
+    out += QStringLiteral("<h2 style=\"color:#1b5e20\">%1</h2>")
+               .arg(document.groupName.toHtmlEscaped());
     out += QStringLiteral("<h3>%1</h3>").arg(document.title.toHtmlEscaped());
     if (!document.description.trimmed().isEmpty())
         out += QStringLiteral("<p><i>%1</i></p>").arg(document.description.toHtmlEscaped());
@@ -30,8 +31,9 @@ QString html(const ReportDocument &document)
                .arg(document.generatedFor.toHtmlEscaped(),
                     QDateTime::currentDateTime().toString(QStringLiteral("d MMMM yyyy, HH:mm")));
 
-    out += QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-                          "style=\"border-collapse: collapse;\"><thead><tr style=\"background-color:#e8f5e9\">");
+    out += QStringLiteral(
+        "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+        "style=\"border-collapse: collapse;\"><thead><tr style=\"background-color:#e8f5e9\">");
     for (const QString &column : document.columns)
         out += QStringLiteral("<th>%1</th>").arg(column.toHtmlEscaped());
     out += QStringLiteral("</tr></thead><tbody>");

@@ -35,21 +35,49 @@ struct ReportKind
 const QList<ReportKind> &catalogue()
 {
     static const QList<ReportKind> kinds = {
-        {1, "Group Statement", "Every approved transaction of the group", ReportKind::Group,
-         nullptr, {}},
-        {2, "Contributions Report", "Approved contributions by member and event",
-         ReportKind::Group, nullptr, {Category::contribution}},
-        {3, "Loans Report", "Loans taken, loan repayments and interest paid", ReportKind::Group,
-         "loansModule", {Category::loanRequest, Category::loanPayment, Category::interestPayment}},
-        {4, "Fines Report", "Fines charged and fines paid", ReportKind::Group, "groupFines",
+        {1,
+         "Group Statement",
+         "Every approved transaction of the group",
+         ReportKind::Group,
+         nullptr,
+         {}},
+        {2,
+         "Contributions Report",
+         "Approved contributions by member and event",
+         ReportKind::Group,
+         nullptr,
+         {Category::contribution}},
+        {3,
+         "Loans Report",
+         "Loans taken, loan repayments and interest paid",
+         ReportKind::Group,
+         "loansModule",
+         {Category::loanRequest, Category::loanPayment, Category::interestPayment}},
+        {4,
+         "Fines Report",
+         "Fines charged and fines paid",
+         ReportKind::Group,
+         "groupFines",
          {Category::fine, Category::finePayment}},
-        {5, "Group Expenses Report", "Money the group spent", ReportKind::Group, "groupExpenses",
+        {5,
+         "Group Expenses Report",
+         "Money the group spent",
+         ReportKind::Group,
+         "groupExpenses",
          {Category::groupExpense}},
-        {6, "Membership Fees Report", "Fees paid by joining members", ReportKind::Group,
-         "membeshipFee", {Category::membershipFee}},
+        {6,
+         "Membership Fees Report",
+         "Fees paid by joining members",
+         ReportKind::Group,
+         "membeshipFee",
+         {Category::membershipFee}},
         {7, "My Statement", "All your approved transactions", ReportKind::Personal, nullptr, {}},
-        {8, "Pending Transactions", "Transactions waiting for approval",
-         ReportKind::Administrators, nullptr, {}},
+        {8,
+         "Pending Transactions",
+         "Transactions waiting for approval",
+         ReportKind::Administrators,
+         nullptr,
+         {}},
     };
     return kinds;
 }
@@ -100,8 +128,8 @@ QJsonObject earlyDate(Service &service, const Params &params)
         throw Refusal(QStringLiteral("Unknown report list type."));
     const auto first = service.db().scalar(
         "SELECT MIN(created) FROM transactions WHERE group_code = ?", {group.value("code")});
-    return QJsonObject{{QStringLiteral("earlyDate"),
-                        first.isNull() ? str(group, "created") : first.toString()}};
+    return QJsonObject{
+        {QStringLiteral("earlyDate"), first.isNull() ? str(group, "created") : first.toString()}};
 }
 
 QJsonArray activity(Service &service, const Params &params)
@@ -169,9 +197,9 @@ ReportDocument buildReport(Service &service, const Params &params)
     document.title = QString::fromLatin1(kind->title);
     document.description = QString::fromLatin1(kind->description);
     document.generatedFor = str(viewer, "fname") + QLatin1Char(' ') + str(viewer, "lname");
-    document.columns = {QStringLiteral("Date"),   QStringLiteral("Member"),
-                        QStringLiteral("Type"),   QStringLiteral("Event"),
-                        QStringLiteral("Code"),   QStringLiteral("Status"),
+    document.columns = {QStringLiteral("Date"),        QStringLiteral("Member"),
+                        QStringLiteral("Type"),        QStringLiteral("Event"),
+                        QStringLiteral("Code"),        QStringLiteral("Status"),
                         QStringLiteral("Amount (KES)")};
 
     QString member = kind->audience == ReportKind::Personal ? phone : QString();
@@ -192,8 +220,8 @@ ReportDocument buildReport(Service &service, const Params &params)
             member.isEmpty()) {
             const auto chosen = service.membership(code, selected);
             member = selected;
-            document.filters << QStringLiteral("Member: %1 %2")
-                                    .arg(str(chosen, "fname"), str(chosen, "lname"));
+            document.filters
+                << QStringLiteral("Member: %1 %2").arg(str(chosen, "fname"), str(chosen, "lname"));
         }
         if (params.optional("allevents") == QLatin1String("false") &&
             !params.optional("selEvent").trimmed().isEmpty()) {

@@ -36,8 +36,8 @@ QString Params::required(const char *name) const
 {
     const QString value = optional(name).trimmed();
     if (value.isEmpty())
-        throw Refusal(QStringLiteral("The field \"%1\" is missing or empty.")
-                          .arg(QString::fromLatin1(name)));
+        throw Refusal(
+            QStringLiteral("The field \"%1\" is missing or empty.").arg(QString::fromLatin1(name)));
     return value;
 }
 
@@ -90,46 +90,46 @@ void Service::serialised(const httplib::Request &request, httplib::Response &res
 
 void Service::command(httplib::Server &server, const std::string &path, Handler handler)
 {
-    server.Post(path, [this, handler](const httplib::Request &request, httplib::Response &response) {
-        serialised(
-            request, response,
-            [&] { sendJson(response, handler(Params(request))); }, true);
-    });
+    server.Post(
+        path, [this, handler](const httplib::Request &request, httplib::Response &response) {
+            serialised(
+                request, response, [&] { sendJson(response, handler(Params(request))); }, true);
+        });
 }
 
 void Service::objectPost(httplib::Server &server, const std::string &path, Handler handler)
 {
-    server.Post(path, [this, handler](const httplib::Request &request, httplib::Response &response) {
-        serialised(
-            request, response,
-            [&] { sendJson(response, handler(Params(request))); }, false);
-    });
+    server.Post(
+        path, [this, handler](const httplib::Request &request, httplib::Response &response) {
+            serialised(
+                request, response, [&] { sendJson(response, handler(Params(request))); }, false);
+        });
 }
 
 void Service::listGet(httplib::Server &server, const std::string &path, ListHandler handler)
 {
     server.Get(path, [this, handler](const httplib::Request &request, httplib::Response &response) {
         serialised(
-            request, response,
-            [&] { sendJson(response, handler(Params(request))); }, false);
+            request, response, [&] { sendJson(response, handler(Params(request))); }, false);
     });
 }
 
 void Service::listPost(httplib::Server &server, const std::string &path, ListHandler handler)
 {
-    server.Post(path, [this, handler](const httplib::Request &request, httplib::Response &response) {
-        serialised(
-            request, response,
-            [&] { sendJson(response, handler(Params(request))); }, false);
-    });
+    server.Post(
+        path, [this, handler](const httplib::Request &request, httplib::Response &response) {
+            serialised(
+                request, response, [&] { sendJson(response, handler(Params(request))); }, false);
+        });
 }
 
 void Service::rawGet(httplib::Server &server, const std::string &pattern, RawHandler handler)
 {
-    server.Get(pattern, [this, handler](const httplib::Request &request, httplib::Response &response) {
-        serialised(
-            request, response, [&] { handler(request, response); }, false);
-    });
+    server.Get(pattern,
+               [this, handler](const httplib::Request &request, httplib::Response &response) {
+                   serialised(
+                       request, response, [&] { handler(request, response); }, false);
+               });
 }
 
 void Service::rawPost(httplib::Server &server, const std::string &pattern, RawHandler handler)
@@ -168,8 +168,8 @@ Database::Row Service::membership(const QString &groupCode, const QString &phone
     return row;
 }
 
-void Service::requireRole(const QString &groupCode, const QString &phone,
-                          const QStringList &roles, const QString &refusal)
+void Service::requireRole(const QString &groupCode, const QString &phone, const QStringList &roles,
+                          const QString &refusal)
 {
     const auto row = m_db.one("SELECT role, active FROM members WHERE group_code = ? AND phone = ?",
                               {groupCode, phone});
@@ -201,8 +201,8 @@ void Service::log(const QString &line)
 
 QStringList Category::all()
 {
-    return {contribution, loanRequest,  loanPayment,  interestPayment,
-            fine,         finePayment,  groupExpense, membershipFee};
+    return {contribution, loanRequest, loanPayment,  interestPayment,
+            fine,         finePayment, groupExpense, membershipFee};
 }
 
 QStringList Category::enabledFor(const Database::Row &group)

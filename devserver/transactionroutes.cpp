@@ -29,8 +29,8 @@ QJsonArray categories(Service &service, const Params &params)
 QJsonArray events(Service &service, const QString &code)
 {
     service.group(code);
-    const auto rows = service.db().query(
-        "SELECT * FROM events WHERE group_code = ? ORDER BY id", {code});
+    const auto rows =
+        service.db().query("SELECT * FROM events WHERE group_code = ? ORDER BY id", {code});
     QJsonArray result;
     for (const auto &row : rows) {
         result.append(QJsonObject{{QStringLiteral("id"), str(row, "id")},
@@ -75,8 +75,8 @@ QJsonObject createEvent(Service &service, const Params &params)
                         QStringLiteral("%1: %2").arg(title, description),
                         QStringLiteral("Contribution Event"), linked);
     transaction.commit();
-    return Service::answer(1, QStringLiteral("The contribution event %1 has been created.")
-                                  .arg(title));
+    return Service::answer(
+        1, QStringLiteral("The contribution event %1 has been created.").arg(title));
 }
 
 QJsonArray loanIds(Service &service, const Params &params)
@@ -129,8 +129,9 @@ QJsonObject createTransaction(Service &service, const Params &params)
         throw Refusal(QStringLiteral("Your membership of this group is not active."));
     if (owner != createdBy) {
         const QString role = str(creatorRow, "role");
-        const bool allowed = role == Role::manager ||
-                             (role == Role::admin && str(group, "adminRecords") == QLatin1String("1"));
+        const bool allowed =
+            role == Role::manager ||
+            (role == Role::admin && str(group, "adminRecords") == QLatin1String("1"));
         if (!allowed)
             throw Refusal(QStringLiteral("You may not record transactions for other members."));
     }
@@ -347,12 +348,11 @@ QJsonObject deleteTransaction(Service &service, const Params &params)
         throw Refusal(QStringLiteral("Payments point at this transaction; delete them first."));
     Database::Transaction transaction(db);
     db.exec("DELETE FROM transactions WHERE id = ?", {row.value("id")});
-    service.addActivity(str(row, "group_code"), str(row, "phone"),
-                        QStringLiteral("Transaction Deleted"),
-                        QStringLiteral("%1 of KES %2 was deleted.")
-                            .arg(str(row, "type"),
-                                 Validation::formatCents(row.value("amount_cents").toLongLong())),
-                        transactionCategory, str(row, "phone"));
+    service.addActivity(
+        str(row, "group_code"), str(row, "phone"), QStringLiteral("Transaction Deleted"),
+        QStringLiteral("%1 of KES %2 was deleted.")
+            .arg(str(row, "type"), Validation::formatCents(row.value("amount_cents").toLongLong())),
+        transactionCategory, str(row, "phone"));
     transaction.commit();
     return Service::answer(1, QStringLiteral("The transaction has been deleted."));
 }
@@ -375,21 +375,21 @@ QJsonObject approve(Service &service, const Params &params)
         throw Refusal(QStringLiteral("This group does not let you approve your own "
                                      "transactions; ask another administrator."));
     if (status == str(row, "status"))
-        return Service::answer(1, QStringLiteral("The transaction is already %1.")
-                                      .arg(status.toLower()));
+        return Service::answer(
+            1, QStringLiteral("The transaction is already %1.").arg(status.toLower()));
     auto &db = service.db();
     Database::Transaction transaction(db);
     db.exec("UPDATE transactions SET status = ?, approved_by = ? WHERE id = ?",
             {status, status == QLatin1String("Approved") ? approver : QString(), row.value("id")});
     const auto who = service.membership(code, owner);
-    service.addActivity(code, approver,
-                        status == QLatin1String("Approved") ? QStringLiteral("Transaction Approved")
-                                                            : QStringLiteral("Transaction Set To Waiting"),
-                        QStringLiteral("%1 of KES %2 by %3 %4.")
-                            .arg(str(row, "type"),
-                                 Validation::formatCents(row.value("amount_cents").toLongLong()),
-                                 str(who, "fname"), str(who, "lname")),
-                        transactionCategory, owner);
+    service.addActivity(
+        code, approver,
+        status == QLatin1String("Approved") ? QStringLiteral("Transaction Approved")
+                                            : QStringLiteral("Transaction Set To Waiting"),
+        QStringLiteral("%1 of KES %2 by %3 %4.")
+            .arg(str(row, "type"), Validation::formatCents(row.value("amount_cents").toLongLong()),
+                 str(who, "fname"), str(who, "lname")),
+        transactionCategory, owner);
     transaction.commit();
     return Service::answer(1, status == QLatin1String("Approved")
                                   ? QStringLiteral("The transaction has been approved.")
