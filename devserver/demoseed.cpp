@@ -127,6 +127,9 @@ public:
     void run()
     {
         const QDateTime yearAgo = QDateTime::currentDateTime().addDays(-372);
+        // Every demo account has the published PIN 1234, so a salt per account would protect
+        // nothing; one slow hash keeps the first start quick. Real sign-ups get their own salt.
+        const QString demoPinHash = PinHash::hash(QStringLiteral("1234"));
         for (int i = 0; i < int(std::size(people)); ++i) {
             const Person &p = people[i];
             const QString fname = QString::fromUtf8(p.fname);
@@ -138,8 +141,7 @@ public:
                     .arg(QString::fromLatin1(p.phone).right(4), lname.toLower().left(3));
             m_db.exec("INSERT INTO users (phone, fname, lname, email, pin_hash, member_id, title, "
                       "image, created) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                      {QString::fromLatin1(p.phone), fname, lname, email,
-                       PinHash::hash(QStringLiteral("1234")),
+                      {QString::fromLatin1(p.phone), fname, lname, email, demoPinHash,
                        QStringLiteral("KV%1").arg(i + 1, 3, 10, QLatin1Char('0')),
                        i % 5 == 0 ? QStringLiteral("Treasurer") : QStringLiteral("Member"), image,
                        stamp(yearAgo.addDays(-10))});
