@@ -1,0 +1,25 @@
+#include "pictures.h"
+#include "service.h"
+
+#include <httplib.h>
+
+#include <QFile>
+
+void registerPictureRoutes(Service &service, httplib::Server &server)
+{
+    auto *s = &service;
+    // The name must look like one the service made itself: no separators, no "..".
+    service.rawGet(server, R"(/kovaloapi/(profilepics|chamaimages)/([^/]+))",
+                   [s](const httplib::Request &request, httplib::Response &response) {
+                       const QString folder = QString::fromStdString(request.matches[1]);
+                       const QString name = QString::fromStdString(request.matches[2]);
+                       if (!Pictures::isSafeName(name))
+                           throw Refusal(QStringLiteral("No such picture."), 404);
+                       QFile file(s->config().filesDir + QLatin1Char('/') + folder +
+                                  QLatin1Char('/') + name);
+                       if (!file.open(QIODevice::ReadOnly))
+                           throw Refusal(QStringLiteral("No such picture."), 404);
+                       response.set_content(file.readAll().toStdString(),
+                                            Pictures::contentType(name).toStdString());
+                   });
+}

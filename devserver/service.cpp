@@ -1,0 +1,223 @@
+#include "service.h"
+
+#include <httplib.h>
+
+#include <QDateTime>
+#include <QJsonDocument>
+
+#include <cstdio>
+
+namespace {
+
+std::mutex logMutex;
+
+const std::string jsonType = "application/json; charset=utf-8";
+
+} // namespace
+
+bool Params::has(const char *name) const
+{
+    return m_request.has_param(name) || m_request.has_file(name);
+}
+
+QString Params::optional(const char *name, const QString &fallback) const
+{
+    if (m_request.has_param(name))
+        return QString::fromUtf8(m_request.get_param_value(name));
+    if (m_request.has_file(name)) {
+        const auto part = m_request.get_file_value(name);
+        if (part.filename.empty())
+            return QString::fromUtf8(part.content);
+    }
+    return fallback;
+}
+
+QString Params::required(const char *name) const
+{
+    const QString value = optional(name).trimmed();
+    if (value.isEmpty())
+        throw Refusal(
+            QStringLiteral("The field \"%1\" is missing or empty.").arg(QString::fromLatin1(name)));
+    return value;
+}
+
+const httplib::MultipartFormData *Params::file(const char *name) const
+{
+    const auto it = m_request.files.find(name);
+    if (it == m_request.files.end() || it->second.filename.empty())
+        return nullptr;
+    return &it->second;
+}
+
+QJsonObject Service::answer(int code, const QString &message)
+{
+    return QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}};
+}
+
+void Service::sendJson(httplib::Response &response, const QJsonObject &object, int status)
+{
+    response.status = status;
+    response.set_content(QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString(),
+                         jsonType);
+}
+
+void Service::sendJson(httplib::Response &response, const QJsonArray &array)
+{
+    response.status = 200;
+    response.set_content(QJsonDocument(array).toJson(QJsonDocument::Compact).toStdString(),
+                         jsonType);
+}
+
+void Service::serialised(const httplib::Request &request, httplib::Response &response,
+                         const std::function<void()> &work, bool commandAnswer)
+{
+    std::lock_guard lock(m_mutex);
+    try {
+        work();
+    } catch (const Refusal &refusal) {
+        if (commandAnswer)
+            sendJson(response, answer(0, refusal.message()));
+        else
+            sendJson(response, QJsonObject{{QStringLiteral("message"), refusal.message()}},
+                     refusal.httpStatus());
+    } catch (const std::exception &error) {
+        log(QStringLiteral("fault in %1: %2")
+                .arg(QString::fromStdString(request.path), QString::fromUtf8(error.what())));
+        sendJson(response, answer(0, QStringLiteral("The service could not complete the request.")),
+                 500);
+    }
+}
+
+void Service::command(httplib::Server &server, const std::string &path, Handler handler)
+{
+    server.Post(
+        path, [this, handler](const httplib::Request &request, httplib::Response &response) {
+            serialised(
+                request, response, [&] { sendJson(response, handler(Params(request))); }, true);
+        });
+}
+
+void Service::objectPost(httplib::Server &server, const std::string &path, Handler handler)
+{
+    server.Post(
+        path, [this, handler](const httplib::Request &request, httplib::Response &response) {
+            serialised(
+                request, response, [&] { sendJson(response, handler(Params(request))); }, false);
+        });
+}
+
+void Service::listGet(httplib::Server &server, const std::string &path, ListHandler handler)
+{
+    server.Get(path, [this, handler](const httplib::Request &request, httplib::Response &response) {
+        serialised(
+            request, response, [&] { sendJson(response, handler(Params(request))); }, false);
+    });
+}
+
+void Service::listPost(httplib::Server &server, const std::string &path, ListHandler handler)
+{
+    server.Post(
+        path, [this, handler](const httplib::Request &request, httplib::Response &response) {
+            serialised(
+                request, response, [&] { sendJson(response, handler(Params(request))); }, false);
+        });
+}
+
+void Service::rawGet(httplib::Server &server, const std::string &pattern, RawHandler handler)
+{
+    server.Get(pattern,
+               [this, handler](const httplib::Request &request, httplib::Response &response) {
+                   serialised(
+                       request, response, [&] { handler(request, response); }, false);
+               });
+}
+
+void Service::rawPost(httplib::Server &server, const std::string &pattern, RawHandler handler)
+{
+    server.Post(pattern,
+                [this, handler](const httplib::Request &request, httplib::Response &response) {
+                    serialised(
+                        request, response, [&] { handler(request, response); }, false);
+                });
+}
+
+Database::Row Service::user(const QString &phone)
+{
+    const auto row = m_db.one("SELECT * FROM users WHERE phone = ?", {phone});
+    if (row.isEmpty())
+        throw Refusal(QStringLiteral("No account uses the phone number %1.").arg(phone), 404);
+    return row;
+}
+
+Database::Row Service::group(const QString &code)
+{
+    const auto row = m_db.one("SELECT * FROM groups WHERE code = ?", {code});
+    if (row.isEmpty())
+        throw Refusal(QStringLiteral("No group has the code %1.").arg(code), 404);
+    return row;
+}
+
+Database::Row Service::membership(const QString &groupCode, const QString &phone)
+{
+    const auto row = m_db.one(
+        "SELECT m.*, u.fname, u.lname, u.image FROM members m JOIN users u ON u.phone = m.phone "
+        "WHERE m.group_code = ? AND m.phone = ?",
+        {groupCode, phone});
+    if (row.isEmpty())
+        throw Refusal(QStringLiteral("%1 is not a member of this group.").arg(phone), 404);
+    return row;
+}
+
+void Service::requireRole(const QString &groupCode, const QString &phone, const QStringList &roles,
+                          const QString &refusal)
+{
+    const auto row = m_db.one("SELECT role, active FROM members WHERE group_code = ? AND phone = ?",
+                              {groupCode, phone});
+    if (row.isEmpty() || row.value(QStringLiteral("active")).toString() != QLatin1String("1") ||
+        !roles.contains(row.value(QStringLiteral("role")).toString()))
+        throw Refusal(refusal, 403);
+}
+
+void Service::addActivity(const QString &groupCode, const QString &phone, const QString &title,
+                          const QString &description, const QString &category,
+                          const QString &affectedPhone)
+{
+    m_db.exec("INSERT INTO activity (group_code, phone, affected_phone, title, description, "
+              "category, time) VALUES (?, ?, ?, ?, ?, ?, ?)",
+              {groupCode, phone, affectedPhone, title, description, category, now()});
+}
+
+QString Service::now()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+void Service::log(const QString &line)
+{
+    std::lock_guard lock(logMutex);
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+    std::fflush(stderr);
+}
+
+QStringList Category::all()
+{
+    return {contribution, loanRequest, loanPayment,  interestPayment,
+            fine,         finePayment, groupExpense, membershipFee};
+}
+
+QStringList Category::enabledFor(const Database::Row &group)
+{
+    const auto on = [&](const char *key) {
+        return group.value(QString::fromLatin1(key)).toString() == QLatin1String("1");
+    };
+    QStringList result{contribution};
+    if (on("loansModule"))
+        result << loanRequest << loanPayment << interestPayment;
+    if (on("groupFines"))
+        result << fine << finePayment;
+    if (on("groupExpenses"))
+        result << groupExpense;
+    if (on("membeshipFee"))
+        result << membershipFee;
+    return result;
+}

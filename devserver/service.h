@@ -1,0 +1,144 @@
+#pragma once
+
+#include "database.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <functional>
+#include <mutex>
+#include <string>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+struct MultipartFormData;
+} // namespace httplib
+
+// A refusal of a request: a command answers it as code 0 with the message, a list or a raw
+// endpoint as the HTTP status with the message.
+class Refusal : public std::exception
+{
+public:
+    explicit Refusal(QString message, int httpStatus = 400)
+        : m_message(std::move(message)), m_status(httpStatus)
+    {
+    }
+    const QString &message() const { return m_message; }
+    int httpStatus() const { return m_status; }
+    const char *what() const noexcept override { return "refused"; }
+
+private:
+    QString m_message;
+    int m_status;
+};
+
+// The named values of a request: query parameters, form fields and the text parts of a
+// multipart body, all alike.
+class Params
+{
+public:
+    explicit Params(const httplib::Request &request) : m_request(request) {}
+
+    bool has(const char *name) const;
+    // The value, trimmed; refused when absent or empty.
+    QString required(const char *name) const;
+    // The value as sent (untrimmed), or fallback when absent.
+    QString optional(const char *name, const QString &fallback = {}) const;
+    // The uploaded file part, or nullptr.
+    const httplib::MultipartFormData *file(const char *name) const;
+
+private:
+    const httplib::Request &m_request;
+};
+
+struct ServiceConfig
+{
+    QString filesDir;
+    int resetCodeValiditySeconds = 600;
+};
+
+// The shared context of every route: the one database, the lock that serialises all work on
+// it, and helpers that several groups of endpoints need.
+class Service
+{
+public:
+    using Handler = std::function<QJsonObject(const Params &)>;
+    using ListHandler = std::function<QJsonArray(const Params &)>;
+    using RawHandler = std::function<void(const httplib::Request &, httplib::Response &)>;
+
+    Service(Database &db, ServiceConfig config) : m_db(db), m_config(std::move(config)) {}
+
+    Database &db() { return m_db; }
+    const ServiceConfig &config() const { return m_config; }
+
+    // A POST answered with {"code", "message"}.
+    void command(httplib::Server &server, const std::string &path, Handler handler);
+    // A GET or POST answered with a JSON array (or any JSON object the handler builds).
+    void listGet(httplib::Server &server, const std::string &path, ListHandler handler);
+    void listPost(httplib::Server &server, const std::string &path, ListHandler handler);
+    void objectPost(httplib::Server &server, const std::string &path, Handler handler);
+    // Full control of the answer (uploads, pictures, documents); still serialised.
+    void rawGet(httplib::Server &server, const std::string &pattern, RawHandler handler);
+    void rawPost(httplib::Server &server, const std::string &pattern, RawHandler handler);
+
+    static QJsonObject answer(int code, const QString &message);
+    static void sendJson(httplib::Response &response, const QJsonObject &object, int status = 200);
+    static void sendJson(httplib::Response &response, const QJsonArray &array);
+
+    // Lookups shared by the endpoints; each refuses with a clear message when nothing is found.
+    Database::Row user(const QString &phone);
+    Database::Row group(const QString &code);
+    // The member row of phone in the group (role, active), refused when not a member.
+    Database::Row membership(const QString &groupCode, const QString &phone);
+    // Refuses unless phone is an active member holding one of roles in the group.
+    void requireRole(const QString &groupCode, const QString &phone, const QStringList &roles,
+                     const QString &refusal);
+
+    void addActivity(const QString &groupCode, const QString &phone, const QString &title,
+                     const QString &description, const QString &category,
+                     const QString &affectedPhone = {});
+
+    static QString now();
+    static void log(const QString &line);
+
+private:
+    void serialised(const httplib::Request &request, httplib::Response &response,
+                    const std::function<void()> &work, bool commandAnswer);
+
+    Database &m_db;
+    ServiceConfig m_config;
+    std::mutex m_mutex;
+};
+
+// Category names as they travel in "type" and come back as "t_type".
+namespace Category {
+inline const QString contribution = QStringLiteral("Contribution");
+inline const QString loanRequest = QStringLiteral("Loan Request");
+inline const QString loanPayment = QStringLiteral("Loan Payment");
+inline const QString interestPayment = QStringLiteral("Interest Payment");
+inline const QString fine = QStringLiteral("Fine");
+inline const QString finePayment = QStringLiteral("Fine Payment");
+inline const QString groupExpense = QStringLiteral("Group Expense");
+inline const QString membershipFee = QStringLiteral("Membership Fee");
+// Every category, in the order the category list answers them.
+QStringList all();
+// The categories a group's enabled modules allow.
+QStringList enabledFor(const Database::Row &group);
+} // namespace Category
+
+namespace Role {
+inline const QString member = QStringLiteral("0");
+inline const QString admin = QStringLiteral("1");
+inline const QString manager = QStringLiteral("2");
+} // namespace Role
+
+void registerAccountRoutes(Service &service, httplib::Server &server);
+void registerGroupRoutes(Service &service, httplib::Server &server);
+void registerMemberRoutes(Service &service, httplib::Server &server);
+void registerTransactionRoutes(Service &service, httplib::Server &server);
+void registerAdminRoutes(Service &service, httplib::Server &server);
+void registerReportRoutes(Service &service, httplib::Server &server);
+void registerPictureRoutes(Service &service, httplib::Server &server);
