@@ -23,7 +23,8 @@ QByteArray charsetOf(const QByteArray &contentType)
 bool isValidUtf8(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)decoder.decode(bytes);
+    // decode() is lazy: only the conversion to QString runs the decoder and sets its error.
+    const QString decoded = decoder.decode(bytes);
     return !decoder.hasError();
 }
 

@@ -231,10 +231,6 @@ private slots:
         Capture<QString> answer;
         Webservice::load(bodyText(QStringLiteral("t.php")), &context, answer.callback());
         QVERIFY(answer.wait());
-        // HttpAnswer's UTF-8 check discards QStringDecoder::decode's lazy result, so nothing
-        // is decoded and every body counts as UTF-8. Remove once resource.cpp converts it.
-        if (QByteArray(QTest::currentDataTag()).startsWith("ISO-8859-1"))
-            QEXPECT_FAIL("", "Latin-1 bodies are taken for UTF-8 (resource.cpp)", Continue);
         QCOMPARE(answer.value(), text);
     }
 
