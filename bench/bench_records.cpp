@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -115,7 +116,9 @@ void BM_TransactionListParse(benchmark::State &state)
 }
 
 // Both parses interleaved in one benchmark, so that both see the same machine state; the
-// ratio (records / bare QJsonDocument) is the number the goal is stated in.
+// ratio (records / bare QJsonDocument) is the number the goal is stated in. The machine this
+// runs on is shared, so besides the mean the ratio of the fastest runs is reported: contention
+// only ever adds time.
 void BM_RecordsVersusQJsonDocument(benchmark::State &state)
 {
     const Resource<QList<Transaction>> resource =
@@ -123,26 +126,33 @@ void BM_RecordsVersusQJsonDocument(benchmark::State &state)
     const HttpAnswer a = answer();
     double bare = 0;
     double records = 0;
+    double fastestBare = 1e9;
+    double fastestRecords = 1e9;
     for (auto _ : state) {
-        bare += secondsOf([&] {
+        const double b = secondsOf([&] {
             QJsonDocument document = QJsonDocument::fromJson(a.body);
             benchmark::DoNotOptimize(document);
         });
-        records += secondsOf([&] {
+        const double r = secondsOf([&] {
             Result<QList<Transaction>> result = resource.parse(a);
             benchmark::DoNotOptimize(result);
         });
+        bare += b;
+        records += r;
+        fastestBare = std::min(fastestBare, b);
+        fastestRecords = std::min(fastestRecords, r);
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["qjson_ms"] = 1000 * bare / n;
     state.counters["records_ms"] = 1000 * records / n;
     state.counters["ratio"] = records / bare;
+    state.counters["ratio_fastest"] = fastestRecords / fastestBare;
 }
 
 } // namespace
 
 BENCHMARK(BM_QJsonDocumentFromJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransactionListParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RecordsVersusQJsonDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordsVersusQJsonDocument)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BENCHMARK_MAIN();
