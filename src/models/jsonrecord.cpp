@@ -59,13 +59,17 @@ std::vector<RecentTexts> &recentTexts()
 
 // The length and the first and last eight bytes: enough to spread a field's few distinct
 // values over the cache, in constant time.
-size_t shortHash(std::string_view text)
+inline size_t shortHash(std::string_view text)
 {
     uint64_t head = 0;
     uint64_t tail = 0;
-    const size_t n = std::min<size_t>(text.size(), 8);
-    std::memcpy(&head, text.data(), n);
-    std::memcpy(&tail, text.data() + text.size() - n, n);
+    if (text.size() >= 8) {
+        std::memcpy(&head, text.data(), 8);
+        std::memcpy(&tail, text.data() + text.size() - 8, 8);
+    } else {
+        for (const char c : text)
+            head = (head << 8) | static_cast<unsigned char>(c);
+    }
     const uint64_t mixed =
         (head * 0x9E3779B97F4A7C15ULL) ^ (tail * 0xC2B2AE3D27D4EB4FULL) ^ text.size();
     return static_cast<size_t>(mixed ^ (mixed >> 29));
