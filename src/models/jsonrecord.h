@@ -83,12 +83,14 @@ bool readFields(Object &object, T &record, const Fields &fields, Other &&other, 
     // the last key found and usually hits at once.
     size_t hint = 0;
     for (auto member : object) {
-        simdjson::ondemand::field pair;
-        if (const auto code = std::move(member).get(pair)) {
+        // The key and the value are taken from the member in place: copying the member out
+        // first costs a store-forwarding stall on every field.
+        simdjson::ondemand::raw_json_string rawKey;
+        if (const auto code = member.key().get(rawKey)) {
             error = describe(code);
             return false;
         }
-        const char *raw = pair.key().raw();
+        const char *raw = rawKey.raw();
         const Field<T> *field = nullptr;
         for (size_t i = 0; i < fields.size(); ++i) {
             const size_t at = hint + i < fields.size() ? hint + i : hint + i - fields.size();
@@ -98,12 +100,16 @@ bool readFields(Object &object, T &record, const Fields &fields, Other &&other, 
                 break;
             }
         }
-        Value &value = pair.value();
+        Value value;
+        if (const auto code = member.value().get(value)) {
+            error = describe(code);
+            return false;
+        }
         if (!field) {
             // Not one of the table's keys as written; it may still be one written with escapes,
             // or one that other() reads.
             std::string_view key;
-            if (const auto code = pair.unescaped_key().get(key)) {
+            if (const auto code = member.unescaped_key().get(key)) {
                 error = describe(code);
                 return false;
             }
