@@ -1,0 +1,229 @@
+#pragma once
+
+// The JSON reader behind the records' fromJson. Only the records' own .cpp files include this:
+// nothing else in the client depends on simdjson.
+
+#include "result.h"
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <simdjson.h>
+
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+namespace JsonRecord {
+
+using Object = simdjson::ondemand::object;
+using Value = simdjson::ondemand::value;
+
+// One key a record reads the common way: into a text that keeps the record's default when the
+// key is missing or null, or into an optional that stays none then.
+template <typename T> struct Field
+{
+    std::string_view key;
+    QString T::*text = nullptr;
+    std::optional<QString> T::*optional = nullptr;
+    // The values repeat from row to row (categories, states, pictures): equal ones share one
+    // QString instead of each row allocating its own.
+    bool repeats = false;
+};
+
+// Reads one record from an object; false (with a reason in error) when it cannot be made.
+template <typename T> using ReadFn = bool (*)(Object &object, T &record, QString &error);
+
+QString fromUtf8(std::string_view text);
+
+// The value's text form: a string's contents, the JSON text of any other value (so the
+// number 2.50 stays "2.50"), none for null. A string is looked up among the recent texts of
+// repeatSlot when that is not negative.
+bool textForm(Value &value, std::optional<QString> &out, std::string_view key, QString &error,
+              int repeatSlot = -1);
+
+// The few recent texts seen in one slot (one field of one list), so that a value that repeats
+// row after row is one shared QString. Keys point into the parser's buffers, so they are only
+// valid while one document is read: RepeatScope forgets them all at both ends.
+QString repeatedText(int slot, std::string_view first, std::string_view second = {},
+                     bool joined = false);
+struct RepeatScope
+{
+    RepeatScope();
+    ~RepeatScope();
+    RepeatScope(const RepeatScope &) = delete;
+    RepeatScope &operator=(const RepeatScope &) = delete;
+};
+
+// A JSON string, required by the record.
+bool requiredString(Value &value, std::string_view key, std::string_view &out, QString &error);
+
+// A JSON string holding a decimal number.
+bool decimalString(Value &value, std::string_view key, double &out, QString &error);
+
+// first + " " + last, made with one allocation, shared between rows through repeatSlot.
+QString joinedName(std::string_view first, std::string_view last, int repeatSlot);
+
+QString describe(simdjson::error_code code);
+
+// Whether the raw (still escaped) key text, which ends at its closing quote, is exactly key.
+inline bool rawKeyIs(const char *raw, std::string_view key)
+{
+    return raw[0] == key[0] && raw[key.size()] == '"' &&
+           std::memcmp(raw, key.data(), key.size()) == 0;
+}
+
+// Walks the object's members once. Keys in fields are read into the record; every other key
+// goes to other(key, value, error), which returns false to fail the record.
+template <typename T, typename Fields, typename Other>
+bool readFields(Object &object, T &record, const Fields &fields, Other &&other, QString &error)
+{
+    // The service sends the keys in the same order in every row, so the search starts after
+    // the last key found and usually hits at once.
+    size_t hint = 0;
+    for (auto member : object) {
+        // The key and the value are taken from the member in place: copying the member out
+        // first costs a store-forwarding stall on every field.
+        simdjson::ondemand::raw_json_string rawKey;
+        if (const auto code = member.key().get(rawKey)) {
+            error = describe(code);
+            return false;
+        }
+        const char *raw = rawKey.raw();
+        const Field<T> *field = nullptr;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const size_t at = hint + i < fields.size() ? hint + i : hint + i - fields.size();
+            if (rawKeyIs(raw, fields[at].key)) {
+                field = &fields[at];
+                hint = at + 1 < fields.size() ? at + 1 : 0;
+                break;
+            }
+        }
+        Value value;
+        if (const auto code = member.value().get(value)) {
+            error = describe(code);
+            return false;
+        }
+        if (!field) {
+            // Not one of the table's keys as written; it may still be one written with escapes,
+            // or one that other() reads.
+            std::string_view key;
+            if (const auto code = member.unescaped_key().get(key)) {
+                error = describe(code);
+                return false;
+            }
+            for (const Field<T> &candidate : fields) {
+                if (candidate.key == key) {
+                    field = &candidate;
+                    break;
+                }
+            }
+            if (!field) {
+                if (!other(key, value, error))
+                    return false;
+                continue;
+            }
+        }
+        std::optional<QString> text;
+        const int slot = field->repeats ? static_cast<int>(field - fields.data()) : -1;
+        if (!textForm(value, text, field->key, error, slot))
+            return false;
+        if (field->optional)
+            record.*(field->optional) = std::move(text);
+        else if (text)
+            record.*(field->text) = std::move(*text);
+    }
+    return true;
+}
+
+template <typename T, typename Fields>
+bool readFields(Object &object, T &record, const Fields &fields, QString &error)
+{
+    return readFields(
+        object, record, fields, [](std::string_view, Value &, QString &) { return true; }, error);
+}
+
+// One parsed document. simdjson needs SIMDJSON_PADDING readable bytes after the text, so the
+// text is copied into a padded buffer. The buffer and the parser are kept per thread and
+// reused from one answer to the next (a fresh multi-megabyte block costs more in page faults
+// than the copy); a Document must therefore not be made while another one of the same thread
+// is still alive.
+class Document
+{
+public:
+    explicit Document(QByteArrayView json);
+    Document(const Document &) = delete;
+    Document &operator=(const Document &) = delete;
+
+    [[nodiscard]] simdjson::error_code error() const { return m_error; }
+    simdjson::ondemand::document &get() { return m_document; }
+    // True once every token has been read: nothing follows the root value.
+    [[nodiscard]] bool atEnd()
+    {
+        return m_document.current_location().error() == simdjson::OUT_OF_BOUNDS;
+    }
+
+private:
+    simdjson::ondemand::document m_document;
+    simdjson::error_code m_error = simdjson::SUCCESS;
+};
+
+Failure badBody(const QString &what, const QString &why);
+
+// The body must be a JSON array whose elements are all objects that read makes into records;
+// any failure fails the whole list.
+template <typename T>
+Result<QList<T>> parseList(QByteArrayView json, ReadFn<T> read, const QString &what)
+{
+    const RepeatScope repeats;
+    Document document(json);
+    simdjson::ondemand::array array;
+    if (const auto code =
+            document.error() ? document.error() : document.get().get_array().get(array))
+        return badBody(what, QStringLiteral("not a JSON array (%1)").arg(describe(code)));
+    QList<T> records;
+    // One pass over the structure to size the list: growing it would move every record made
+    // so far, and a list answer can hold tens of thousands.
+    size_t count = 0;
+    if (array.count_elements().get(count) == simdjson::SUCCESS)
+        records.reserve(static_cast<qsizetype>(count));
+    qsizetype index = 0;
+    QString error;
+    for (auto element : array) {
+        Object object;
+        if (const auto code = element.get_object().get(object)) {
+            return badBody(what,
+                           code == simdjson::INCORRECT_TYPE
+                               ? QStringLiteral("element %1 is not a JSON object").arg(index)
+                               : QStringLiteral("element %1: %2").arg(index).arg(describe(code)));
+        }
+        T &record = records.emplaceBack();
+        if (!read(object, record, error))
+            return badBody(what, QStringLiteral("element %1: %2").arg(index).arg(error));
+        ++index;
+    }
+    if (!document.atEnd())
+        return badBody(what, QStringLiteral("text after the end of the array"));
+    return records;
+}
+
+template <typename T>
+Result<T> parseObject(QByteArrayView json, ReadFn<T> read, const QString &what)
+{
+    const RepeatScope repeats;
+    Document document(json);
+    Object object;
+    if (const auto code =
+            document.error() ? document.error() : document.get().get_object().get(object))
+        return badBody(what, QStringLiteral("not a JSON object (%1)").arg(describe(code)));
+    T record;
+    QString error;
+    if (!read(object, record, error))
+        return badBody(what, error);
+    if (!document.atEnd())
+        return badBody(what, QStringLiteral("text after the end of the object"));
+    return record;
+}
+
+} // namespace JsonRecord

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "resource.h"
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// One member of a group.
+struct Member
+{
+    std::optional<QString> fname;
+    std::optional<QString> lname;
+    std::optional<QString> phone;
+    std::optional<QString> email;
+    std::optional<QString> userRole;
+    std::optional<QString> title;
+    std::optional<QString> image;
+    std::optional<QString> join_date;
+    std::optional<QString> userActive;
+    QString memberID;
+
+    // From the text of one JSON object.
+    static Result<Member> fromJson(QByteArrayView json);
+    // "getmembers.php?groupCode=" and the group code.
+    static Resource<QList<Member>> getAllMembers(const QString &groupCode);
+};

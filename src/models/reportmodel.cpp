@@ -1,0 +1,41 @@
+#include "reportmodel.h"
+
+#include "jsonrecord.h"
+#include "recordurl.h"
+
+#include <array>
+
+namespace {
+
+namespace Key {
+constexpr std::string_view title = "title";
+constexpr std::string_view description = "description";
+constexpr std::string_view position = "position";
+} // namespace Key
+
+using F = JsonRecord::Field<ReportModel>;
+constexpr std::array fields{
+    F{Key::title, &ReportModel::title},
+    F{Key::description, &ReportModel::description},
+    F{Key::position, &ReportModel::position},
+};
+
+bool read(JsonRecord::Object &object, ReportModel &record, QString &error)
+{
+    return JsonRecord::readFields(object, record, fields, error);
+}
+
+} // namespace
+
+Result<ReportModel> ReportModel::fromJson(QByteArrayView json)
+{
+    return JsonRecord::parseObject<ReportModel>(json, read, QStringLiteral("report"));
+}
+
+Resource<QList<ReportModel>> ReportModel::all(const QString &path)
+{
+    return {RecordUrl::at(path), [](const HttpAnswer &answer) {
+                return JsonRecord::parseList<ReportModel>(answer.utf8(), read,
+                                                          QStringLiteral("reports"));
+            }};
+}

@@ -1,0 +1,409 @@
+#include "activity.h"
+#include "dashboarddata.h"
+#include "flags.h"
+#include "group.h"
+#include "member.h"
+#include "personaldashboarddata.h"
+#include "profiledata.h"
+#include "reportmodel.h"
+#include "serviceaddress.h"
+#include "transaction.h"
+
+#include <QTest>
+
+namespace {
+
+// JSON written with single quotes, so that the test texts stay readable.
+QByteArray j(const char *text)
+{
+    return QByteArray(text).replace('\'', '"');
+}
+
+HttpAnswer answerWith(const QByteArray &body)
+{
+    HttpAnswer answer;
+    answer.status = 200;
+    answer.contentType = "application/json; charset=utf-8";
+    answer.body = body;
+    return answer;
+}
+
+template <typename T>
+Result<QList<T>> parsed(const Resource<QList<T>> &resource, const QByteArray &body)
+{
+    return resource.parse(answerWith(body));
+}
+
+Result<QList<Transaction>> transactions(const QByteArray &body)
+{
+    return parsed(Transaction::all(QStringLiteral("alltransactions.php?groupCode=12345")), body);
+}
+
+// A transaction the service would send; callers change one part of it.
+QByteArray transactionJson(const QByteArray &amount = j("'1500'"),
+                           const QByteArray &names = j("'fname':'Jane','lname':'Doe'"),
+                           const QByteArray &extra = {})
+{
+    QByteArray json = j("{'t_id':'7','t_type':'Contribution','amount':") + amount + ',' + names;
+    if (!extra.isEmpty())
+        json += ',' + extra;
+    return json + '}';
+}
+
+using GroupText = QString Group::*;
+const QList<GroupText> groupTexts{
+    &Group::groupName,
+    &Group::groupImage,
+    &Group::groupCreateDate,
+    &Group::groupMembers,
+    &Group::userRole,
+    &Group::userActive,
+    &Group::groupSize,
+    &Group::loansModule,
+    &Group::membeshipFee,
+    &Group::groupExpenses,
+    &Group::groupFines,
+    &Group::alertToAll,
+    &Group::contributionReminders,
+    &Group::downloadReport,
+    &Group::accessAllReports,
+    &Group::adminRecords,
+    &Group::InterestRateType,
+    &Group::InterestRateFrequency,
+    &Group::contributionReminderDate,
+    &Group::contributionEvents,
+};
+
+} // namespace
+
+class TestRecords : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ServiceAddress::setOrigin(QStringLiteral("http://127.0.0.1:8765")));
+    }
+
+    void groupWithOnlyItsCodeHasEmptyTextsAndModulesOff()
+    {
+        const Result<Group> group = Group::fromJson(j("{'groupCode':'12345'}"));
+        QVERIFY2(group.ok(), qPrintable(group.ok() ? QString() : group.failure().message));
+        QCOMPARE(group.value().groupCode, QStringLiteral("12345"));
+        for (const GroupText text : groupTexts) {
+            QCOMPARE(group.value().*text, QString());
+            QVERIFY(!isOn(group.value().*text));
+        }
+        QCOMPARE(group.value().groupInterestRate, std::nullopt);
+        QCOMPARE(group.value().adminSelfApprove, std::nullopt);
+    }
+
+    void flagTextForm_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("string 1") << QByteArray(j("'1'")) << QStringLiteral("1") << true;
+        QTest::newRow("number 1") << QByteArray("1") << QStringLiteral("1") << true;
+        QTest::newRow("number 1 with blanks") << QByteArray(" 1 \n") << QStringLiteral("1") << true;
+        QTest::newRow("string 0") << QByteArray(j("'0'")) << QStringLiteral("0") << false;
+        QTest::newRow("number 0") << QByteArray("0") << QStringLiteral("0") << false;
+        QTest::newRow("empty") << QByteArray(j("''")) << QString() << false;
+        QTest::newRow("null keeps the default") << QByteArray("null") << QString() << false;
+        QTest::newRow("1.0 is not 1") << QByteArray("1.0") << QStringLiteral("1.0") << false;
+        QTest::newRow("true is not 1") << QByteArray("true") << QStringLiteral("true") << false;
+        QTest::newRow("padded text") << QByteArray(j("' 1'")) << QStringLiteral(" 1") << false;
+    }
+
+    void flagTextForm()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, text);
+        QFETCH(bool, on);
+        const Result<Group> group =
+            Group::fromJson(j("{'groupCode':'1','loansModule':") + value + '}');
+        QVERIFY(group.ok());
+        QCOMPARE(group.value().loansModule, text);
+        QCOMPARE(isOn(group.value().loansModule), on);
+    }
+
+    void numbersKeepTheirJsonText()
+    {
+        const Result<Group> group = Group::fromJson(
+            j("{'groupInterestRate':2.50,'groupSize':1e2,'adminSelfApprove':null}"));
+        QVERIFY(group.ok());
+        QCOMPARE(group.value().groupInterestRate, QStringLiteral("2.50"));
+        QCOMPARE(group.value().groupSize, QStringLiteral("1e2"));
+        QCOMPARE(group.value().adminSelfApprove, std::nullopt);
+    }
+
+    void malformedValueFailsTheRecord_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("not a number") << QByteArray(j("{'groupSize':1x}"));
+        QTest::newRow("bad escape") << QByteArray(j("{'groupName':'a\\q'}"));
+        QTest::newRow("unclosed") << QByteArray(j("{'groupName':'a'"));
+        QTest::newRow("two objects") << QByteArray(j("{'groupName':'a'} {}"));
+        QTest::newRow("an array") << QByteArray(j("[{'groupName':'a'}]"));
+    }
+
+    void malformedValueFailsTheRecord()
+    {
+        QFETCH(QByteArray, json);
+        const Result<Group> group = Group::fromJson(json);
+        QVERIFY(!group.ok());
+        QCOMPARE(group.failure().kind, Failure::Kind::BadBody);
+    }
+
+    void dashboardTotalsDefaultToZero()
+    {
+        const Result<QList<DashBoardData>> totals =
+            parsed(DashBoardData::all(QStringLiteral("12345")), "[{}]");
+        QVERIFY(totals.ok());
+        QCOMPARE(totals.value().size(), 1);
+        const DashBoardData &d = totals.value().first();
+        for (const QString &field :
+             {d.total_contribution, d.membership_fee, d.total_fines, d.total_group_expenses,
+              d.total_taken_loans, d.interest_this_month, d.interest_paid_so_far,
+              d.current_month_average_contribution, d.current_month_highest_contribution,
+              d.total_repayed_loans, d.totalUnPaidLoans, d.totalUnPaidInterests,
+              d.totalUnPaidFines})
+            QCOMPARE(field, QStringLiteral("0.0"));
+
+        const Result<QList<PersonalDashBoardData>> mine =
+            parsed(PersonalDashBoardData::all(QStringLiteral("0712"), QStringLiteral("12345")),
+                   j("[{'total_fines':'250.00','total_contribution':null,'contributors':'9'}]"));
+        QVERIFY(mine.ok());
+        const PersonalDashBoardData &p = mine.value().first();
+        QCOMPARE(p.total_fines, QStringLiteral("250.00"));
+        for (const QString &field :
+             {p.total_contribution, p.total_taken_loans, p.interest_this_month,
+              p.interest_paid_so_far, p.total_paid_loans, p.yourTotalUnPaidLoans,
+              p.yourTotalUnPaidInterests, p.yourTotalUnPaidFines})
+            QCOMPARE(field, QStringLiteral("0.0"));
+    }
+
+    void transactionList_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("count"); // -1: the whole list fails
+        const QByteArray good = transactionJson();
+        QTest::newRow("empty array") << QByteArray("[]") << 0;
+        QTest::newRow("blanks around") << QByteArray(" \n[ ]\n") << 0;
+        QTest::newRow("three") << '[' + good + ',' + good + ',' + good + ']' << 3;
+        QTest::newRow("numeric amount") << '[' + good + ',' + transactionJson("1500") + ']' << -1;
+        QTest::newRow("missing amount")
+            << '[' +
+                   transactionJson("\"1\"", j("'fname':'a','lname':'b'"))
+                       .replace(j("'amount':'1',"), "") +
+                   ']'
+            << -1;
+        QTest::newRow("amount not a number") << '[' + transactionJson(j("'abc'")) + ']' << -1;
+        QTest::newRow("amount empty") << '[' + transactionJson(j("''")) + ']' << -1;
+        QTest::newRow("amount null") << '[' + transactionJson("null") + ']' << -1;
+        QTest::newRow("amount with trailing text")
+            << '[' + transactionJson(j("'12abc'")) + ']' << -1;
+        QTest::newRow("amount infinite") << '[' + transactionJson(j("'inf'")) + ']' << -1;
+        QTest::newRow("missing fname")
+            << '[' + transactionJson(j("'1'"), j("'lname':'Doe'")) + ']' << -1;
+        QTest::newRow("null lname")
+            << '[' + transactionJson(j("'1'"), j("'fname':'Jane','lname':null")) + ']' << -1;
+        QTest::newRow("numeric fname")
+            << '[' + transactionJson(j("'1'"), j("'fname':7,'lname':'Doe'")) + ']' << -1;
+        QTest::newRow("element not an object") << '[' + good + ",42]" << -1;
+        QTest::newRow("element an array") << '[' + good + ",[]]" << -1;
+        QTest::newRow("not an array") << good << -1;
+        QTest::newRow("not JSON") << QByteArray("<html>error</html>") << -1;
+        QTest::newRow("empty body") << QByteArray() << -1;
+        QTest::newRow("truncated") << '[' + good + ',' + good.left(20) << -1;
+        QTest::newRow("text after the array") << '[' + good + "] x" << -1;
+    }
+
+    void transactionList()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, count);
+        const Result<QList<Transaction>> list = transactions(body);
+        if (count < 0) {
+            QVERIFY(!list.ok());
+            QCOMPARE(list.failure().kind, Failure::Kind::BadBody);
+            QVERIFY(!list.failure().message.isEmpty());
+        } else {
+            QVERIFY2(list.ok(), qPrintable(list.ok() ? QString() : list.failure().message));
+            QCOMPARE(list.value().size(), count);
+        }
+    }
+
+    void transactionFields_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("receipt");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("plain") << transactionJson(j("'1500'"), j("'fname':'Jane','lname':'Doe'"),
+                                                  j("'receipt':'QK12AB','description':'May'"))
+                               << 1500.0 << "Jane Doe"
+                               << "QK12AB"
+                               << "May";
+        QTest::newRow("receipt null")
+            << transactionJson(j("'2.50'"), j("'fname':'Jane','lname':'Doe'"), j("'receipt':null"))
+            << 2.5 << "Jane Doe"
+            << "-"
+            << " ";
+        QTest::newRow("receipt empty")
+            << transactionJson(j("'0'"), j("'fname':'Jane','lname':'Doe'"), j("'receipt':''"))
+            << 0.0 << "Jane Doe"
+            << "-"
+            << " ";
+        QTest::newRow("receipt missing") << transactionJson(j("'-40.5'")) << -40.5 << "Jane Doe"
+                                         << "-"
+                                         << " ";
+        QTest::newRow("receipt a number")
+            << transactionJson(j("'1'"), j("'fname':'Jane','lname':'Doe'"), j("'receipt':120"))
+            << 1.0 << "Jane Doe"
+            << "120"
+            << " ";
+        QTest::newRow("names not ASCII")
+            << transactionJson(j("'7'"), j("'lname':'Kĩmani','fname':'Wanjikũ'")) << 7.0
+            << "Wanjikũ Kĩmani"
+            << "-"
+            << " ";
+        QTest::newRow("escaped names")
+            << transactionJson(j("'7'"), j("'fname':'Zo\\u00eb','lname':'O\\'Neil'")) << 7.0
+            << "Zoë O\"Neil"
+            << "-"
+            << " ";
+        QTest::newRow("names kept as sent")
+            << transactionJson(j("'7'"), j("'fname':'Jane ','lname':''")) << 7.0 << "Jane  "
+            << "-"
+            << " ";
+        QTest::newRow("description null")
+            << transactionJson(j("'1e3'"), j("'fname':'A','lname':'B'"), j("'description':null"))
+            << 1000.0 << "A B"
+            << "-"
+            << " ";
+    }
+
+    void transactionFields()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(double, amount);
+        QFETCH(QString, name);
+        QFETCH(QString, receipt);
+        QFETCH(QString, description);
+        const Result<Transaction> t = Transaction::fromJson(json);
+        QVERIFY2(t.ok(), qPrintable(t.ok() ? QString() : t.failure().message));
+        QCOMPARE(t.value().amount, amount);
+        QCOMPARE(t.value().name, name);
+        QCOMPARE(t.value().receipt, receipt);
+        QCOMPARE(t.value().description, description);
+        QCOMPARE(t.value().t_id, QStringLiteral("7"));
+        QCOMPARE(t.value().t_type, QStringLiteral("Contribution"));
+        QCOMPARE(t.value().status, std::nullopt);
+    }
+
+    // Values that repeat from row to row are shared between records; each record must still
+    // get its own value, also when two values land in the same cache entry, and nothing may
+    // leak from one answer into the next.
+    void repeatedValuesStayPerRow()
+    {
+        for (int round = 0; round < 2; ++round) {
+            QByteArray body = "[";
+            for (int i = 0; i < 300; ++i) {
+                if (i)
+                    body += ',';
+                const QByteArray status = QByteArray::number((i * 7 + round) % 97);
+                const QByteArray member = QByteArray::number(i % 41);
+                body += j("{'amount':'1','status':'S") + status + j("','fname':'F") + member +
+                        j("','lname':'L") + QByteArray::number(i % 43) + j("','image':'p") +
+                        member + j(".jpg'}");
+            }
+            body += ']';
+            const Result<QList<Transaction>> list = transactions(body);
+            QVERIFY(list.ok());
+            QCOMPARE(list.value().size(), 300);
+            for (int i = 0; i < 300; ++i) {
+                const Transaction &t = list.value().at(i);
+                QCOMPARE(t.status, QStringLiteral("S%1").arg((i * 7 + round) % 97));
+                QCOMPARE(t.name, QStringLiteral("F%1 L%2").arg(i % 41).arg(i % 43));
+                QCOMPARE(t.image, QStringLiteral("p%1.jpg").arg(i % 41));
+            }
+        }
+    }
+
+    void memberDefaults()
+    {
+        const Result<QList<Member>> members = parsed(
+            Member::getAllMembers(QStringLiteral("12345")),
+            j("[{'fname':'Wanjikũ','phone':'0712','tac':'x'},{'memberID':'M-4','userActive':1}]"));
+        QVERIFY(members.ok());
+        QCOMPARE(members.value().size(), 2);
+        const Member &first = members.value().at(0);
+        QCOMPARE(first.fname, QStringLiteral("Wanjikũ"));
+        QCOMPARE(first.lname, std::nullopt);
+        QCOMPARE(first.userActive, std::nullopt);
+        QCOMPARE(first.memberID, QString());
+        QCOMPARE(members.value().at(1).memberID, QStringLiteral("M-4"));
+        QVERIFY(isOn(members.value().at(1).userActive));
+    }
+
+    void reportActivityAndProfileDefaults()
+    {
+        const Result<QList<ReportModel>> reports =
+            parsed(ReportModel::all(QStringLiteral("reportlist.php?groupCode=1")),
+                   j("[{'title':'Loans','id':'3'}]"));
+        QVERIFY(reports.ok());
+        QCOMPARE(reports.value().first().title, QStringLiteral("Loans"));
+        QCOMPARE(reports.value().first().description, QStringLiteral(" "));
+        QCOMPARE(reports.value().first().position, QStringLiteral(" "));
+
+        const Resource<QList<Activity>> feed =
+            Activity::all(QStringLiteral("getActivity.php?phone=1"));
+        const Result<QList<Activity>> activities =
+            parsed(feed, j("[{'fname':'Jane','lname':'Doe'}]"));
+        QVERIFY(activities.ok());
+        const Activity &a = activities.value().first();
+        QCOMPARE(a.name, QStringLiteral("Jane Doe"));
+        for (const QString &field :
+             {a.activityTitle, a.description, a.image, a.activityTime, a.category})
+            QCOMPARE(field, QString());
+        QVERIFY(!parsed(feed, j("[{'fname':'Jane'}]")).ok());
+
+        const Result<QList<ProfileData>> profile = parsed(
+            ProfileData::getProfile(QStringLiteral("0712")), j("[{'phone':'0712','role':'1'}]"));
+        QVERIFY(profile.ok());
+        QCOMPARE(profile.value().first().phone, QStringLiteral("0712"));
+        QCOMPARE(profile.value().first().fname, std::nullopt);
+        QCOMPARE(profile.value().first().image, std::nullopt);
+    }
+
+    void listAddresses_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("expected");
+        const QString base = QStringLiteral("http://127.0.0.1:8765/kovaloapi/");
+        QTest::newRow("group path as given")
+            << Group::all(QStringLiteral("getgroups.php?phone=0712345678")).url
+            << base + "getgroups.php?phone=0712345678";
+        QTest::newRow("members") << Member::getAllMembers(QStringLiteral("12 34&x#y")).url
+                                 << base + "getmembers.php?groupCode=12%2034%26x%23y";
+        QTest::newRow("dashboard") << DashBoardData::all(QStringLiteral("12345")).url
+                                   << base + "dashboard.php?groupCode=12345";
+        QTest::newRow("personal dashboard")
+            << PersonalDashBoardData::all(QStringLiteral("+254 7"), QStringLiteral("a=b")).url
+            << base + "personal_dashboard.php?phone=%2B254%207&groupCode=a%3Db";
+        QTest::newRow("profile") << ProfileData::getProfile(QStringLiteral("0712")).url
+                                 << base + "getprofile.php?phone=0712";
+    }
+
+    void listAddresses()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, expected);
+        QCOMPARE(url, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecords)
+#include "tst_records.moc"
