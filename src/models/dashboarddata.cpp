@@ -1,6 +1,7 @@
 #include "dashboarddata.h"
 
 #include "jsonrecord.h"
+#include "endpoints.h"
 #include "recordurl.h"
 
 #include <array>
@@ -56,8 +57,7 @@ Result<DashBoardData> DashBoardData::fromJson(QByteArrayView json)
 
 Resource<QList<DashBoardData>> DashBoardData::all(const QString &groupCode)
 {
-    return {RecordUrl::at(QStringLiteral("dashboard.php?groupCode=") +
-                          RecordUrl::queryValue(groupCode)),
+    return {RecordUrl::at(Endpoints::dashboard(groupCode).target()),
             [](const HttpAnswer &answer) {
                 return JsonRecord::parseList<DashBoardData>(answer.utf8(), read,
                                                             QStringLiteral("dashboard totals"));

@@ -1,6 +1,7 @@
 #include "member.h"
 
 #include "jsonrecord.h"
+#include "endpoints.h"
 #include "recordurl.h"
 
 #include <array>
@@ -48,8 +49,7 @@ Result<Member> Member::fromJson(QByteArrayView json)
 
 Resource<QList<Member>> Member::getAllMembers(const QString &groupCode)
 {
-    return {RecordUrl::at(QStringLiteral("getmembers.php?groupCode=") +
-                          RecordUrl::queryValue(groupCode)),
+    return {RecordUrl::at(Endpoints::getMembers(groupCode).target()),
             [](const HttpAnswer &answer) {
                 return JsonRecord::parseList<Member>(answer.utf8(), read,
                                                      QStringLiteral("members"));

@@ -1,6 +1,7 @@
 #include "personaldashboarddata.h"
 
 #include "jsonrecord.h"
+#include "endpoints.h"
 #include "recordurl.h"
 
 #include <array>
@@ -48,9 +49,7 @@ Result<PersonalDashBoardData> PersonalDashBoardData::fromJson(QByteArrayView jso
 Resource<QList<PersonalDashBoardData>> PersonalDashBoardData::all(const QString &phone,
                                                                   const QString &groupCode)
 {
-    return {RecordUrl::at(QStringLiteral("personal_dashboard.php?phone=") +
-                          RecordUrl::queryValue(phone) + QStringLiteral("&groupCode=") +
-                          RecordUrl::queryValue(groupCode)),
+    return {RecordUrl::at(Endpoints::personalDashboard(phone, groupCode).target()),
             [](const HttpAnswer &answer) {
                 return JsonRecord::parseList<PersonalDashBoardData>(
                     answer.utf8(), read, QStringLiteral("personal totals"));

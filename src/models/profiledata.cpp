@@ -1,6 +1,7 @@
 #include "profiledata.h"
 
 #include "jsonrecord.h"
+#include "endpoints.h"
 #include "recordurl.h"
 
 #include <array>
@@ -37,7 +38,7 @@ Result<ProfileData> ProfileData::fromJson(QByteArrayView json)
 
 Resource<QList<ProfileData>> ProfileData::getProfile(const QString &phone)
 {
-    return {RecordUrl::at(QStringLiteral("getprofile.php?phone=") + RecordUrl::queryValue(phone)),
+    return {RecordUrl::at(Endpoints::getProfile(phone).target()),
             [](const HttpAnswer &answer) {
                 return JsonRecord::parseList<ProfileData>(answer.utf8(), read,
                                                           QStringLiteral("profile"));
