@@ -7,8 +7,8 @@ import Kovalo
 // bind it to their state.
 //
 // Obscured (PINs) it shows "•" per character, asks the input method for no prediction or
-// learning, and its edit menu offers only paste and select-all; copy and cut are refused on
-// the keyboard as well.
+// learning, and its edit menu offers only paste and select-all (the password echo mode itself
+// refuses copy and cut from the keyboard).
 TextField {
     id: field
 
@@ -78,15 +78,6 @@ TextField {
             elide: Text.ElideRight
             visible: field.length === 0 && field.preeditText.length === 0
         }
-    }
-
-    Keys.onShortcutOverride: event => {
-        if (field.obscured && (event.matches(StandardKey.Copy) || event.matches(StandardKey.Cut)))
-            event.accepted = true
-    }
-    Keys.onPressed: event => {
-        if (field.obscured && (event.matches(StandardKey.Copy) || event.matches(StandardKey.Cut)))
-            event.accepted = true
     }
 
     function openEditMenu(x, y) {

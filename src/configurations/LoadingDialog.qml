@@ -3,7 +3,9 @@ import QtQuick.Controls
 import Kovalo
 
 // The modal dialog shown while a command is with the service. Taps outside it and the
-// system back action do nothing; only hideOpenDialog (or close) ends it.
+// system back action do nothing; only hideOpenDialog (or close) ends it. Being modal and
+// focused, it takes the back key, so the key reaches neither the screen beneath nor the
+// platform (which would leave the app).
 Popup {
     id: dialog
 
@@ -25,18 +27,6 @@ Popup {
     contentItem: Column {
         objectName: "loadingIndicator"
         spacing: 0
-        focus: true
-
-        // Back (phones) and Escape (desktop) are swallowed here, so they reach neither the
-        // screen beneath nor the platform, which would leave the app.
-        Keys.onPressed: event => {
-            if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape)
-                event.accepted = true
-        }
-        Keys.onReleased: event => {
-            if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape)
-                event.accepted = true
-        }
 
         ProgressRing {
             anchors.horizontalCenter: parent.horizontalCenter

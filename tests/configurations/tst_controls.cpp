@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -247,10 +248,7 @@ private slots:
     {
         Scene scene;
         QVERIFY(scene.load("StackView { objectName: 'stack'; anchors.fill: parent\n"
-                           "  initialItem: ScreenPage { objectName: 'page'; focus: true\n"
-                           "    property int backs: 0\n"
-                           "    Keys.onReleased: event => { if (event.key === Qt.Key_Back"
-                           " || event.key === Qt.Key_Escape) backs++ } } }"));
+                           "  initialItem: ScreenPage { objectName: 'page' } }"));
         auto *page = scene.item(QStringLiteral("page"));
         QVERIFY(page);
         ProbeState state;
@@ -265,10 +263,17 @@ private slots:
                  QStringLiteral("Authentication"));
 
         QTest::mouseClick(scene.window(), Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::keyClick(scene.window(), Qt::Key_Back);
-        QTest::keyClick(scene.window(), Qt::Key_Escape);
+        // A back key nobody accepts makes the phone platform leave the app: the dialog must
+        // take it.
+        for (const int key : {int(Qt::Key_Back), int(Qt::Key_Escape)}) {
+            for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent event(type, key, Qt::NoModifier);
+                event.setAccepted(false);
+                QCoreApplication::sendEvent(scene.window(), &event);
+                QVERIFY2(event.isAccepted(), qPrintable(QString::number(key)));
+            }
+        }
         QVERIFY(isOpen(dialog));
-        QCOMPARE(page->property("backs").toInt(), 0);
         QCOMPARE(scene.item(QStringLiteral("stack"))->property("depth").toInt(), 1);
 
         state.hideLoading();
