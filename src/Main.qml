@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Kovalo
 
 // The application root: the window, the theme, the navigation stack whose first screen is
 // always the login screen, and the overlay host for push banners.
@@ -10,16 +11,32 @@ ApplicationWindow {
     height: 823
     visible: true
     title: "Kovalo"
+    locale: Qt.locale("en_US")
 
-    Material.theme: Material.Light
-    Material.primary: "#0D98BA"
-    Material.accent: "#0D98BA"
-    font.family: "VarelaRound-Regular"
+    Material.theme: Theme.light ? Material.Light : Material.Dark
+    Material.primary: Theme.primary
+    Material.accent: Theme.accent
+    font.family: Theme.fontFamily
 
     StackView {
         id: navigator
         objectName: "navigator"
         anchors.fill: parent
         initialItem: LoginSignUpScreen {}
+    }
+
+    PushBanner {
+        id: pushBanner
+        objectName: "pushBanner"
+    }
+
+    // Only platforms with push messaging subscribe; a notification that was tapped brings the
+    // app forward on whatever screen it showed, so only foreground messages are handled.
+    Connections {
+        target: PushMessaging.available ? PushMessaging : null
+
+        function onForegroundMessage(title, body) {
+            pushBanner.showMessage(title, body)
+        }
     }
 }

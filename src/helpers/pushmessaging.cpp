@@ -1,5 +1,7 @@
 #include "pushmessaging.h"
 
+#include <QJSEngine>
+
 namespace {
 PushMessaging *g_instance = nullptr;
 } // namespace
@@ -19,4 +21,16 @@ PushMessaging *PushMessaging::instance()
     return g_instance;
 }
 
-void PushMessaging::setInstance(PushMessaging *messaging) { g_instance = messaging; }
+void PushMessaging::setInstance(PushMessaging *messaging)
+{
+    g_instance = messaging;
+}
+
+void PushMessaging::backgroundMessageHandler(const QString & /*title*/, const QString & /*body*/) {}
+
+PushMessaging *PushMessagingForeign::create(QQmlEngine * /*qmlEngine*/, QJSEngine * /*jsEngine*/)
+{
+    PushMessaging *messaging = PushMessaging::instance();
+    QJSEngine::setObjectOwnership(messaging, QJSEngine::CppOwnership);
+    return messaging;
+}

@@ -2,9 +2,12 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 
 #include <memory>
+
+class QJSEngine;
+class QQmlEngine;
 
 // Push messaging behind a small interface. Phones bind Firebase Cloud Messaging; desktop
 // builds have none ("absent": no subscriptions, no banner, an empty token). Tests use a
@@ -12,8 +15,6 @@
 class PushMessaging : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("provided by the application")
 
     Q_PROPERTY(bool available READ available CONSTANT)
 
@@ -31,6 +32,11 @@ public:
     static PushMessaging *instance();
     static void setInstance(PushMessaging *messaging);
 
+    // What the phone bindings register for messages that arrive while the app is in the
+    // background: the platform shows those notifications itself, so there is nothing to do.
+    // It may run without any view, so it must touch no application state.
+    static void backgroundMessageHandler(const QString &title, const QString &body);
+
 signals:
     // A message that arrived while the app is in the foreground. Absent notification parts
     // arrive as empty texts.
@@ -45,4 +51,17 @@ public:
     using PushMessaging::PushMessaging;
     [[nodiscard]] bool available() const override { return false; }
     void requestToken() override {}
+};
+
+// QML sees the application's instance as the singleton PushMessaging. The instance belongs to
+// the application (or to a test), never to the engine.
+struct PushMessagingForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PushMessaging)
+    QML_NAMED_ELEMENT(PushMessaging)
+    QML_SINGLETON
+
+public:
+    static PushMessaging *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 };

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import Kovalo
+
+// The app bar every screen has: the title centred in priColor, an optional back arrow, the
+// screen's own actions, and the log-out icon that opens the exit confirmation.
+//   header: AppHeader { title: "Members"; showBack: true; onBackClicked: StackView.view.pop() }
+ToolBar {
+    id: bar
+
+    property string title
+    property bool showBack: false
+    property bool showLogout: true
+    // Extra buttons (AppBarButton) placed before the log-out icon.
+    default property alias actions: actionRow.data
+    readonly property alias exitPopup: exit
+
+    signal backClicked()
+
+    implicitHeight: 56
+
+    background: Rectangle {
+        color: Theme.priColor
+    }
+
+    AppBarButton {
+        id: backButton
+        objectName: "backButton"
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        iconName: "arrow_back"
+        visible: bar.showBack
+        onClicked: bar.backClicked()
+    }
+
+    StyledText {
+        objectName: "headerTitle"
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth,
+                        parent.width - 2 * Math.max(backButton.width, trailing.width) - 8)
+        text: bar.title
+        textStyle: Theme.labelWhiteText
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Row {
+        id: trailing
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+
+        Row {
+            id: actionRow
+        }
+        AppBarButton {
+            objectName: "logoutButton"
+            iconName: "logout"
+            visible: bar.showLogout
+            onClicked: exit.showExitPopup()
+        }
+    }
+
+    ExitPopup {
+        id: exit
+    }
+}

@@ -1,0 +1,134 @@
+import QtQuick
+import QtQuick.Controls
+import Kovalo
+
+// The shared outlined text field: BuildTextField { iconName: "phone"; hint: "Phone number";
+// inputMethodHints: Qt.ImhDialableCharacters }. The field's text is the controller: screens
+// bind it to their state.
+//
+// Obscured (PINs) it shows "•" per character, asks the input method for no prediction or
+// learning, and its edit menu offers only paste and select-all (the password echo mode itself
+// refuses copy and cut from the keyboard).
+TextField {
+    id: field
+
+    property string iconName
+    property string hint
+    property bool obscured: false
+    // Lines of height; text wraps when more than one.
+    property int lines: 1
+    property int cornerRadius: 5
+    // The keyboard a screen asks for; obscured fields add their own privacy hints.
+    property int keyboardHints: Qt.ImhNone
+
+    readonly property alias editMenu: menu
+
+    echoMode: obscured ? TextInput.Password : TextInput.Normal
+    passwordCharacter: "•"
+    passwordMaskDelay: 0
+    inputMethodHints: obscured
+                      ? (keyboardHints | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                         | Qt.ImhNoAutoUppercase)
+                      : keyboardHints
+    wrapMode: lines > 1 ? TextInput.Wrap : TextInput.NoWrap
+
+    font.family: Theme.mainText.family
+    font.pixelSize: Theme.mainText.pixelSize
+    font.weight: Theme.mainText.weight
+    color: Theme.mainText.color
+    selectionColor: Theme.priAccentColor
+    selectedTextColor: Theme.greyColor
+    verticalAlignment: lines > 1 ? TextInput.AlignTop : TextInput.AlignVCenter
+
+    leftPadding: iconName.length > 0 ? 44 : 12
+    rightPadding: 12
+    topPadding: lines > 1 ? 12 : 0
+    bottomPadding: lines > 1 ? 12 : 0
+    topInset: 0
+    bottomInset: 0
+    implicitWidth: 280
+    implicitHeight: Math.max(48, lines * fontMetrics.lineSpacing + topPadding + bottomPadding)
+
+    FontMetrics {
+        id: fontMetrics
+        font: field.font
+    }
+
+    background: Rectangle {
+        radius: field.cornerRadius
+        color: "transparent"
+        border.width: 1
+        border.color: field.activeFocus ? Theme.priColor : Theme.inactiveColor
+
+        AppIcon {
+            x: 12
+            y: field.lines > 1 ? 12 : (parent.height - height) / 2
+            name: field.iconName
+            size: 20
+            color: Theme.priColor
+            visible: field.iconName.length > 0
+        }
+
+        StyledText {
+            x: field.leftPadding
+            y: field.lines > 1 ? field.topPadding : (parent.height - height) / 2
+            width: parent.width - field.leftPadding - field.rightPadding
+            text: field.hint
+            textStyle: Theme.hiText
+            elide: Text.ElideRight
+            visible: field.length === 0 && field.preeditText.length === 0
+        }
+    }
+
+    function openEditMenu(x, y) {
+        menu.popup(field, x === undefined ? 0 : x, y === undefined ? field.height : y)
+    }
+
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: eventPoint => field.openEditMenu(eventPoint.position.x, eventPoint.position.y)
+    }
+    TapHandler {
+        acceptedButtons: Qt.LeftButton
+        acceptedDevices: PointerDevice.TouchScreen
+        onLongPressed: field.openEditMenu(point.position.x, point.position.y)
+    }
+
+    Menu {
+        id: menu
+        objectName: "editMenu"
+
+        readonly property var actions: field.obscured ? ["paste", "selectAll"]
+                                                      : ["copy", "cut", "paste", "selectAll"]
+        readonly property var titles: ({ copy: "Copy", cut: "Cut", paste: "Paste",
+                                         selectAll: "Select all" })
+
+        Instantiator {
+            model: menu.actions
+            delegate: MenuItem {
+                required property string modelData
+                objectName: modelData
+                text: menu.titles[modelData]
+                enabled: {
+                    if (modelData === "copy" || modelData === "cut")
+                        return field.selectedText.length > 0
+                    if (modelData === "paste")
+                        return field.canPaste
+                    return field.length > 0
+                }
+                onTriggered: {
+                    if (modelData === "copy")
+                        field.copy()
+                    else if (modelData === "cut")
+                        field.cut()
+                    else if (modelData === "paste")
+                        field.paste()
+                    else
+                        field.selectAll()
+                }
+            }
+            onObjectAdded: (index, object) => menu.insertItem(index, object)
+            onObjectRemoved: (index, object) => menu.takeItem(index)
+        }
+    }
+}
