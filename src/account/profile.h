@@ -24,7 +24,8 @@ class ProfileState : public ScreenState
     Q_PROPERTY(QString phone READ phone NOTIFY profileChanged)
     Q_PROPERTY(QString email READ email NOTIFY profileChanged)
     Q_PROPERTY(QString imageName READ imageName NOTIFY profileChanged)
-    // The picture on the service; the view shows blank.png when it cannot be loaded.
+    // The picture on the service (the bundled blank picture before the first answer); the
+    // view shows the blank one when it cannot be loaded.
     Q_PROPERTY(QUrl pictureUrl READ pictureUrl NOTIFY profileChanged)
 
     Q_PROPERTY(bool editMode READ editMode WRITE setEditMode NOTIFY editModeChanged)

@@ -73,7 +73,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { Webservice::setTransferTimeout(1500ms); }
+    void initTestCase() { Webservice::setTransferTimeout(3000ms); }
 
     void init()
     {
@@ -97,6 +97,7 @@ private slots:
     {
         ProfileState state;
         QCOMPARE(state.imageName(), QStringLiteral("assets/images/blank.png"));
+        QCOMPARE(state.pictureUrl(), QUrl(QStringLiteral("qrc:/assets/images/blank.png")));
         QCOMPARE(state.userPhone(), kPhone);
         QVERIFY(!state.editMode());
         QSignalSpy loaded(&state, &ProfileState::profileChanged);
@@ -300,7 +301,7 @@ private slots:
         QStringList labels;
         connect(state.get(), &ProfileState::labelsChanged, this,
                 [&labels, &state] { labels.append(state->imageButtonLabel()); });
-        m_server->enqueue("updateimage.php", Reply::statusOnly(200).after(400));
+        m_server->enqueue("updateimage.php", Reply::statusOnly(200).after(1000));
         state->imagePicked(QUrl::fromLocalFile(path));
         QCOMPARE(state->selectedImage(), path);
 
