@@ -41,7 +41,7 @@ QUrl ProfileState::pictureUrl() const
 {
     // Until the service has named a picture, the blank one is the application's own.
     if (m_imageName == kBlankPicture)
-        return QUrl(QStringLiteral("qrc:/") + kBlankPicture);
+        return {QStringLiteral("qrc:/") + kBlankPicture};
     return Pictures::profilePicture(m_imageName);
 }
 
