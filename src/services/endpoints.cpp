@@ -27,13 +27,13 @@ Endpoints::Call post(const char *path, Fields query, Fields form)
                            std::nullopt};
 }
 
-Endpoints::Call multipart(const char *path, const QString &filePath, Field owner)
+Endpoints::Call multipart(const char *path, const QString &filePath, Fields texts)
 {
     return Endpoints::Call{Endpoints::Method::Post,
                            s(path),
                            {},
                            {},
-                           Webservice::Upload{s("image"), filePath, std::move(owner)}};
+                           Webservice::Upload{s("image"), filePath, std::move(texts)}};
 }
 
 Endpoints::Request<CommandAnswer> command(Endpoints::Call call)
@@ -123,7 +123,7 @@ Request<CommandAnswer> updateEmail(const QString &phone, const QString &email)
 
 Request<StatusAnswer> updateImage(const QString &phone, const QString &filePath)
 {
-    return statusOnly(multipart("updateimage.php", filePath, f("phone", phone)));
+    return statusOnly(multipart("updateimage.php", filePath, {f("phone", phone)}));
 }
 
 // --- Groups ---
@@ -305,7 +305,7 @@ Request<CommandAnswer> updateInterestRate(const QString &groupCode, const QStrin
 
 Request<StatusAnswer> updateGroupLogo(const QString &groupCode, const QString &filePath)
 {
-    return statusOnly(multipart("updategrouplogo.php", filePath, f("groupCode", groupCode)));
+    return statusOnly(multipart("updategrouplogo.php", filePath, {f("groupCode", groupCode)}));
 }
 
 Request<CommandAnswer> createContributionEvent(const QString &creatorPhone,
