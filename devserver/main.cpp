@@ -1,7 +1,7 @@
 // kovalo-devserver: a local stand-in for the group-savings web service, answering every call of
 // the client from a SQLite database. For development, demos and end-to-end tests on one machine.
 #include "database.h"
-#include "demoseed.h"
+#include "demodata.h"
 #include "pinhash.h"
 #include "service.h"
 

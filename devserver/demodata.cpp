@@ -1,4 +1,4 @@
-#include "demoseed.h"
+#include "demodata.h"
 
 #include "database.h"
 #include "pictures.h"
