@@ -44,8 +44,7 @@ void DashBoardState::resetCarriedValues()
 
 bool DashBoardState::homePresent() const
 {
-    return accessAll != true || userRole == QStringLiteral("1") ||
-           userRole == QStringLiteral("2");
+    return accessAll != true || userRole == QStringLiteral("1") || userRole == QStringLiteral("2");
 }
 
 QVariantList DashBoardState::tabs() const
@@ -66,7 +65,10 @@ QString DashBoardState::selectedKey() const
     return list.at(m_selectedTab).toMap().value(QStringLiteral("key")).toString();
 }
 
-void DashBoardState::initState() { getClickedGroupDetails(); }
+void DashBoardState::initState()
+{
+    getClickedGroupDetails();
+}
 
 void DashBoardState::getClickedGroupDetails()
 {

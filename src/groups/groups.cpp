@@ -61,11 +61,23 @@ QString MyGroupsState::title() const
     return QStringLiteral("Your Groups (%1)").arg(m_groups->count());
 }
 
-QStringList MyGroupsState::orderOptions() { return {orderByName, orderByNameDesc}; }
+QStringList MyGroupsState::orderOptions()
+{
+    return {orderByName, orderByNameDesc};
+}
 
-QString MyGroupsState::nameText() { return nameController; }
-QString MyGroupsState::numberText() { return numberController; }
-QString MyGroupsState::codeText() { return codeController; }
+QString MyGroupsState::nameText()
+{
+    return nameController;
+}
+QString MyGroupsState::numberText()
+{
+    return numberController;
+}
+QString MyGroupsState::codeText()
+{
+    return codeController;
+}
 
 void MyGroupsState::setNameText(const QString &text)
 {
@@ -95,7 +107,10 @@ QString MyGroupsState::memberCountLabel(const QString &groupMembers)
            (isNumber && count >= 2 ? QStringLiteral(" MEMBERS") : QStringLiteral(" MEMBER"));
 }
 
-void MyGroupsState::initState() { getPhone(); }
+void MyGroupsState::initState()
+{
+    getPhone();
+}
 
 void MyGroupsState::getPhone()
 {
@@ -120,7 +135,10 @@ void MyGroupsState::populateGroups()
                      });
 }
 
-void MyGroupsState::filterAction(const QString &text) { m_groups->search(text); }
+void MyGroupsState::filterAction(const QString &text)
+{
+    m_groups->search(text);
+}
 
 void MyGroupsState::orderByGroups(const QString &order)
 {
@@ -171,8 +189,8 @@ void MyGroupsState::createPressed()
 void MyGroupsState::createGroup()
 {
     Endpoints::send(
-        Endpoints::createGroup(m_phone, nameController.trimmed(), numberController.trimmed()),
-        this, [this](Result<CommandAnswer> answer) {
+        Endpoints::createGroup(m_phone, nameController.trimmed(), numberController.trimmed()), this,
+        [this](Result<CommandAnswer> answer) {
             hideLoading();
             if (!answer.ok()) {
                 // The dialog stays open with its text, so the user can send it again.

@@ -23,7 +23,10 @@ bool HomeState::showsAdmin() const
     return m_role == QStringLiteral("1") || m_role == QStringLiteral("2");
 }
 
-void HomeState::initState() { getLoggedUser(); }
+void HomeState::initState()
+{
+    getLoggedUser();
+}
 
 void HomeState::getLoggedUser()
 {
@@ -67,8 +70,8 @@ void HomeState::buildMenus()
             QStringLiteral("All loans repaid by members"), t.loansRepaid, 3);
     }
     if (m_finesModule)
-        add("check_circle", QStringLiteral("Fines Paid"), QStringLiteral("All fines paid by members"),
-            t.finesPaid, 4);
+        add("check_circle", QStringLiteral("Fines Paid"),
+            QStringLiteral("All fines paid by members"), t.finesPaid, 4);
     if (m_loansModule) {
         add("arrow_circle_up", QStringLiteral("Interest Paid"),
             QStringLiteral("All Interest paid to date"), t.interestPaid, 5);
@@ -138,8 +141,7 @@ void HomeState::applyTotals(const QList<DashBoardData> &answer)
         return;
     }
     m_totals = t;
-    m_available =
-        t.contributions + t.interestPaid + t.finesPaid + t.loansRepaid - t.loansTaken;
+    m_available = t.contributions + t.interestPaid + t.finesPaid + t.loansRepaid - t.loansTaken;
     emit totalsChanged();
     buildMenus();
 }

@@ -23,7 +23,10 @@ QString PersonalAccountState::title() const
     return m_loading ? QString() : m_firstName + QStringLiteral("'s Account");
 }
 
-void PersonalAccountState::initState() { getLoggedUser(); }
+void PersonalAccountState::initState()
+{
+    getLoggedUser();
+}
 
 void PersonalAccountState::getLoggedUser()
 {
@@ -65,8 +68,8 @@ void PersonalAccountState::buildMenus()
             QStringLiteral("All the loans you repaid"), t.loansRepaid, 3);
     }
     if (m_finesModule)
-        add("check_circle", QStringLiteral("Fines You Paid"), QStringLiteral("All the fines you paid"),
-            t.finesPaid, 4);
+        add("check_circle", QStringLiteral("Fines You Paid"),
+            QStringLiteral("All the fines you paid"), t.finesPaid, 4);
     if (m_loansModule) {
         add("arrow_circle_up", QStringLiteral("Interest You Paid"),
             QStringLiteral("All interest you paid to date"), t.interestPaid, 5);
@@ -138,9 +141,9 @@ void PersonalAccountState::openTile(int position)
         emit openPendingTransactions();
         return;
     }
-    emit openSpecificTransactions(tile->title,
-                                  Endpoints::personalTransactionsByCategory(
-                                      m_phone, QString::number(position), m_groupCode)
-                                      .target(),
-                                  personalScope);
+    emit openSpecificTransactions(
+        tile->title,
+        Endpoints::personalTransactionsByCategory(m_phone, QString::number(position), m_groupCode)
+            .target(),
+        personalScope);
 }

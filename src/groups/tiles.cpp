@@ -18,9 +18,8 @@ QString monthName(const QDateTime &now)
 
 void sortByPosition(QList<MainMenu> &tiles)
 {
-    std::stable_sort(tiles.begin(), tiles.end(), [](const MainMenu &a, const MainMenu &b) {
-        return a.position < b.position;
-    });
+    std::stable_sort(tiles.begin(), tiles.end(),
+                     [](const MainMenu &a, const MainMenu &b) { return a.position < b.position; });
 }
 
 QVariantList toVariantList(const QList<MainMenu> &tiles, std::initializer_list<int> withoutValue)
@@ -28,9 +27,8 @@ QVariantList toVariantList(const QList<MainMenu> &tiles, std::initializer_list<i
     QVariantList list;
     list.reserve(tiles.size());
     for (const MainMenu &tile : tiles) {
-        const bool showsValue =
-            std::find(withoutValue.begin(), withoutValue.end(), tile.position) ==
-            withoutValue.end();
+        const bool showsValue = std::find(withoutValue.begin(), withoutValue.end(),
+                                          tile.position) == withoutValue.end();
         list.append(QVariantMap{
             {QStringLiteral("icon"), tile.icon},
             {QStringLiteral("title"), tile.title},
