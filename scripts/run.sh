@@ -10,16 +10,45 @@ build_dir=${KOVALO_BUILD_DIR:-$here/build}
 
 app_args=("$@")
 server="$build_dir/devserver/kovalo-devserver"
+app="$build_dir/src/kovalo"
 server_pid=""
-cleanup() { if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi; }
-trap cleanup EXIT INT TERM
+app_pid=""
+
+# The service and the app each start in a process group of their own (job control is on only
+# while they start): the app is stopped together with what it started (xvfb-run starts Xvfb),
+# and Ctrl-C reaches this script alone, which then stops both.
+# Stops a background job's whole process group: politely, then for good after five seconds.
+stop_group() {
+  local pid=$1
+  [ -n "$pid" ] || return 0
+  kill -TERM -- "-$pid" 2>/dev/null || true
+  for _ in $(seq 1 50); do
+    kill -0 -- "-$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL -- "-$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+cleanup() {
+  stop_group "$app_pid"
+  app_pid=""
+  stop_group "$server_pid"
+  server_pid=""
+}
+# However the script ends (the app closed, Ctrl-C, a kill of the script), the service stops.
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 
 if [ -x "$server" ]; then
   data_dir=${KOVALO_DEVSERVER_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/kovalo-devserver}
   mkdir -p "$data_dir"
   log="$data_dir/devserver.log"
+  set -m
   "$server" --seed demo --port 0 --db "$data_dir/demo.sqlite" --files "$data_dir/files" >"$log" 2>&1 &
   server_pid=$!
+  set +m
   port=""
   for _ in $(seq 1 100); do
     port=$(grep -m1 -E '^[0-9]+$' "$log" 2>/dev/null || true)
@@ -32,13 +61,28 @@ if [ -x "$server" ]; then
   app_args=(--service-origin "http://127.0.0.1:$port" "${app_args[@]}")
 fi
 
-app="$build_dir/src/kovalo"
+status=0
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  "$app" "${app_args[@]}"
+  set -m
+  "$app" "${app_args[@]}" &
+  app_pid=$!
+  set +m
+  wait "$app_pid" || status=$?
 else
   shot=${KOVALO_SCREENSHOT:-$build_dir/kovalo-screenshot.png}
+  rm -f "$shot"
   echo "No display found: running Kovalo under xvfb-run and saving a screenshot."
+  set -m
   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$app" "${app_args[@]}" --screenshot "$shot" --quit-after-screenshot
-  echo "Screenshot: $shot"
+    "$app" "${app_args[@]}" --screenshot "$shot" --quit-after-screenshot &
+  app_pid=$!
+  set +m
+  wait "$app_pid" || status=$?
+  if [ -s "$shot" ]; then
+    echo "Screenshot: $shot"
+  else
+    echo "No screenshot was saved (the app ended with status $status)." >&2
+    [ "$status" -ne 0 ] || status=1
+  fi
 fi
+exit "$status"

@@ -1,15 +1,67 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material.impl
 import Kovalo
 
-// The first screen. For now only its header: the upper half in priColor with rounded bottom
-// corners, the application name and the motto.
-Page {
+// The first screen: the coloured header, the card with the login and sign-up forms, the
+// footer, and the PIN-reset dialog. Layout only: every field is bound two-way to the state,
+// and every button calls it.
+ScreenPage {
     id: screen
     objectName: "LoginSignUpScreen"
+    screenState: state
 
-    background: Rectangle {
-        color: "white"
+    LoginSignUpScreenState {
+        id: state
+    }
+
+    Component {
+        id: myGroupsPage
+        MyGroups {}
+    }
+
+    Connections {
+        target: state
+
+        function onOpenGroups() {
+            screen.StackView.view.push(myGroupsPage)
+        }
+        function onResetDialogOpenChanged() {
+            if (state.resetDialogOpen)
+                resetDialog.open()
+            else
+                resetDialog.close()
+        }
+    }
+
+    // A tab of the card: its label, and the bar under it while its mode is shown.
+    component Tab: Item {
+        id: tab
+
+        property string label
+        property bool active
+        signal chosen()
+
+        width: Math.max(70, tabLabel.implicitWidth + 16)
+
+        StyledText {
+            id: tabLabel
+            anchors.centerIn: parent
+            text: tab.label
+            textStyle: Theme.mainText
+        }
+        Rectangle {
+            anchors.top: tabLabel.bottom
+            anchors.topMargin: 4
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 55
+            height: 2
+            color: Theme.priColor
+            visible: tab.active
+        }
+        TapHandler {
+            onTapped: tab.chosen()
+        }
     }
 
     Item {
@@ -49,6 +101,355 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Transparent & Efficient"
                 textStyle: Theme.labelWhiteSmallerText
+            }
+        }
+    }
+
+    StyledText {
+        objectName: "loginFooter"
+        y: 720
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: "Safeguarding members' interest.."
+        textStyle: Theme.hiText
+    }
+
+    // The shadow is drawn by a twin below the card, so the card's text is not rendered
+    // through a layer.
+    Rectangle {
+        x: card.x
+        y: card.y
+        width: card.width
+        height: card.height
+        radius: card.radius
+        color: card.color
+        layer.enabled: true
+        layer.effect: ElevationEffect {
+            elevation: 8
+        }
+    }
+
+    Rectangle {
+        id: card
+        objectName: "loginCard"
+        x: 20
+        y: state.signUpMode ? 120 : 250
+        width: screen.width - 40
+        height: state.signUpMode
+                ? Math.min(tabs.height + signUpForm.implicitHeight + 20,
+                           Math.max(200, screen.height - y - 110))
+                : tabs.height + loginForm.implicitHeight + 20
+        radius: 15
+        color: Theme.secbgColor
+
+        Row {
+            id: tabs
+            anchors.top: parent.top
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 52
+            spacing: 40
+
+            Tab {
+                objectName: "loginTab"
+                height: tabs.height
+                label: "LOGIN"
+                active: !state.signUpMode
+                onChosen: state.signUpMode = false
+            }
+            Tab {
+                objectName: "signupTab"
+                height: tabs.height
+                label: "SIGNUP"
+                active: state.signUpMode
+                onChosen: state.signUpMode = true
+            }
+        }
+
+        Column {
+            id: loginForm
+            objectName: "loginForm"
+            visible: !state.signUpMode
+            anchors.top: tabs.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 20
+            anchors.topMargin: 8
+            spacing: 12
+
+            BuildTextField {
+                objectName: "phoneField"
+                width: parent.width
+                iconName: "phone"
+                hint: "Phone number"
+                keyboardHints: Qt.ImhDialableCharactersOnly
+                text: state.phoneNumber
+                onTextChanged: state.phoneNumber = text
+            }
+            BuildTextField {
+                objectName: "pinField"
+                width: parent.width
+                iconName: "lock"
+                hint: "PIN"
+                obscured: true
+                keyboardHints: Qt.ImhDigitsOnly
+                text: state.pin
+                onTextChanged: state.pin = text
+            }
+            Row {
+                spacing: 0
+                CheckBox {
+                    id: rememberBox
+                    objectName: "rememberCheck"
+                    anchors.verticalCenter: parent.verticalCenter
+                    checked: state.rememberPhone
+                    onToggled: state.rememberPhone = checked
+                }
+                StyledText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Remember Phone number"
+                    textStyle: Theme.mainText
+                    TapHandler {
+                        onTapped: state.rememberPhone = !state.rememberPhone
+                    }
+                }
+            }
+            MyButton {
+                objectName: "loginButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Login"
+                horizontalSpacing: 40
+                onClicked: state.login()
+            }
+            Item {
+                width: 1
+                height: 8 // with the column's spacing: the 20-pixel gap
+            }
+            Text {
+                objectName: "resetPinLink"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Reset PIN"
+                font.family: Theme.mainText.family
+                font.pixelSize: 15
+                font.underline: true
+                color: Theme.priColor
+                TapHandler {
+                    onTapped: state.resetPasswordPop()
+                }
+            }
+        }
+
+        Flickable {
+            id: signUpScroll
+            visible: state.signUpMode
+            anchors.top: tabs.bottom
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottomMargin: 10
+            clip: true
+            contentWidth: width
+            contentHeight: signUpForm.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            Column {
+                id: signUpForm
+                objectName: "signUpForm"
+                x: 20
+                width: signUpScroll.width - 40
+                topPadding: 8
+                spacing: 10
+
+                BuildTextField {
+                    objectName: "firstNameField"
+                    width: parent.width
+                    iconName: "account_circle"
+                    hint: "First Name"
+                    text: state.firstName
+                    onTextChanged: state.firstName = text
+                }
+                BuildTextField {
+                    objectName: "secondNameField"
+                    width: parent.width
+                    iconName: "account_circle"
+                    hint: "Second Name"
+                    text: state.secondName
+                    onTextChanged: state.secondName = text
+                }
+                BuildTextField {
+                    objectName: "emailField"
+                    width: parent.width
+                    iconName: "email"
+                    hint: "Email"
+                    keyboardHints: Qt.ImhEmailCharactersOnly
+                    text: state.email
+                    onTextChanged: state.email = text
+                }
+                BuildTextField {
+                    objectName: "signUpPhoneField"
+                    width: parent.width
+                    iconName: "phone"
+                    hint: "Phone number"
+                    keyboardHints: Qt.ImhDialableCharactersOnly
+                    text: state.phoneNumber
+                    onTextChanged: state.phoneNumber = text
+                }
+                BuildTextField {
+                    objectName: "signUpPinField"
+                    width: parent.width
+                    iconName: "lock"
+                    hint: "PIN"
+                    obscured: true
+                    keyboardHints: Qt.ImhDigitsOnly
+                    text: state.pin
+                    onTextChanged: state.pin = text
+                }
+                BuildTextField {
+                    objectName: "confirmPinField"
+                    width: parent.width
+                    iconName: "lock"
+                    hint: "Confirm PIN"
+                    obscured: true
+                    keyboardHints: Qt.ImhDigitsOnly
+                    text: state.confirmPin
+                    onTextChanged: state.confirmPin = text
+                }
+                StyledText {
+                    width: parent.width
+                    text: "If your chama/welfare group has Membership numbers, Please enter yours below. You can leave it blank"
+                    textStyle: Theme.verysmallText
+                    wrapMode: Text.WordWrap
+                }
+                BuildTextField {
+                    objectName: "memberIdField"
+                    width: parent.width
+                    iconName: "badge"
+                    hint: "Member ID"
+                    text: state.memberId
+                    onTextChanged: state.memberId = text
+                }
+                StyledText {
+                    width: parent.width
+                    text: "By proceeding you agree to our terms & conditions"
+                    textStyle: Theme.hiText
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                }
+                MyButton {
+                    objectName: "signupButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Signup"
+                    horizontalSpacing: 40
+                    onClicked: state.signUP()
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: resetDialog
+        objectName: "resetDialog"
+
+        readonly property bool resetMode: state.resetOption === LoginSignUpScreenState.Reset
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(380, parent ? parent.width - 32 : 380)
+        modal: true
+        focus: true
+        // Only its buttons close it: not a tap outside, not the back action.
+        closePolicy: Popup.NoAutoClose
+        padding: 20
+        topPadding: 12
+
+        background: Rectangle {
+            color: "white"
+            radius: 4
+        }
+
+        header: StyledText {
+            text: "Password Reset"
+            textStyle: Theme.mainAccentText
+            padding: 20
+            bottomPadding: 0
+        }
+
+        contentItem: Column {
+            spacing: 10
+
+            StyledText {
+                width: resetDialog.availableWidth
+                text: "First request OTP by entering your account Email address OR Phone number. The OTP will be send to your email. Once you have it, come back here and select \"Already have OTP\" enter the OTP and new PIN to reset "
+                textStyle: Theme.verysmallText
+                wrapMode: Text.WordWrap
+            }
+            RadioButton {
+                objectName: "otpRequestRadio"
+                text: "OTP Request"
+                checked: !resetDialog.resetMode
+                onToggled: state.resetOption = LoginSignUpScreenState.Otp
+            }
+            RadioButton {
+                objectName: "haveOtpRadio"
+                text: "Already have OTP"
+                checked: resetDialog.resetMode
+                onToggled: state.resetOption = LoginSignUpScreenState.Reset
+            }
+            BuildTextField {
+                objectName: "resetAccountField"
+                width: resetDialog.availableWidth
+                visible: !resetDialog.resetMode
+                iconName: "lock"
+                hint: "Account Email or Phone"
+                text: state.resetAccount
+                onTextChanged: state.resetAccount = text
+            }
+            BuildTextField {
+                objectName: "otpField"
+                width: resetDialog.availableWidth
+                visible: resetDialog.resetMode
+                iconName: "lock"
+                hint: "OTP"
+                text: state.otp
+                onTextChanged: state.otp = text
+            }
+            BuildTextField {
+                objectName: "newPinField"
+                width: resetDialog.availableWidth
+                visible: resetDialog.resetMode
+                iconName: "lock"
+                hint: "New PIN"
+                text: state.newPin
+                onTextChanged: state.newPin = text
+            }
+            BuildTextField {
+                objectName: "confirmNewPinField"
+                width: resetDialog.availableWidth
+                visible: resetDialog.resetMode
+                iconName: "lock"
+                hint: "Confirm PIN"
+                text: state.confirmNewPin
+                onTextChanged: state.confirmNewPin = text
+            }
+            Item {
+                width: resetDialog.availableWidth
+                height: 40
+
+                ActionButton {
+                    objectName: "resetCancel"
+                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                    text: "Cancel"
+                    iconName: "cancel"
+                    onClicked: state.cancelResetPassword()
+                }
+                ActionButton {
+                    objectName: "resetSubmit"
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    text: resetDialog.resetMode ? "Reset" : "Request"
+                    iconName: "check_circle"
+                    onClicked: state.resetPasswordSubmit()
+                }
             }
         }
     }

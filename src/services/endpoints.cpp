@@ -27,13 +27,13 @@ Endpoints::Call post(const char *path, Fields query, Fields form)
                            std::nullopt};
 }
 
-Endpoints::Call multipart(const char *path, const QString &filePath, Field owner)
+Endpoints::Call multipart(const char *path, const QString &filePath, Fields texts)
 {
     return Endpoints::Call{Endpoints::Method::Post,
                            s(path),
                            {},
                            {},
-                           Webservice::Upload{s("image"), filePath, std::move(owner)}};
+                           Webservice::Upload{s("image"), filePath, std::move(texts)}};
 }
 
 Endpoints::Request<CommandAnswer> command(Endpoints::Call call)
@@ -123,7 +123,7 @@ Request<CommandAnswer> updateEmail(const QString &phone, const QString &email)
 
 Request<StatusAnswer> updateImage(const QString &phone, const QString &filePath)
 {
-    return statusOnly(multipart("updateimage.php", filePath, f("phone", phone)));
+    return statusOnly(multipart("updateimage.php", filePath, {f("phone", phone)}));
 }
 
 // --- Groups ---
@@ -180,25 +180,28 @@ Request<QList<MemberLine>> getMemberLines(const QString &groupCode)
 }
 
 Request<CommandAnswer> activateOrDeactivate(const QString &memberPhone, const QString &groupCode,
-                                            const QString &active)
+                                            const QString &active, const QString &actorPhone)
 {
     return command(post("activateordeactivate.php", {},
-                        {f("phone", memberPhone), f("groupCode", groupCode), f("active", active)}));
+                        {f("phone", memberPhone), f("groupCode", groupCode), f("active", active),
+                         f("actor", actorPhone)}));
 }
 
 Request<CommandAnswer> toOrFromAdmin(const QString &memberPhone, const QString &groupCode,
-                                     const QString &role)
+                                     const QString &role, const QString &actorPhone)
 {
     return command(post("toorfromadmin.php", {},
-                        {f("phone", memberPhone), f("groupCode", groupCode), f("role", role)}));
+                        {f("phone", memberPhone), f("groupCode", groupCode), f("role", role),
+                         f("actor", actorPhone)}));
 }
 
 Request<CommandAnswer> changeMemberName(const QString &memberPhone, const QString &firstName,
-                                        const QString &secondName)
+                                        const QString &secondName, const QString &actorPhone)
 {
-    return command(post("updatepassword.php", {},
-                        {f("phone", memberPhone), f("firstName", firstName),
-                         f("secondName", secondName), f("category", s("adminNameChange"))}));
+    return command(
+        post("updatepassword.php", {},
+             {f("phone", memberPhone), f("firstName", firstName), f("secondName", secondName),
+              f("category", s("adminNameChange")), f("actor", actorPhone)}));
 }
 
 // --- Transactions ---
@@ -291,21 +294,26 @@ Request<CommandAnswer> approveOrDisapprove(const QString &tid, const QString &st
 // --- Administration ---
 
 Request<CommandAnswer> updateGroupSettings(const QString &groupCode, const QString &settings,
-                                           const QString &value)
+                                           const QString &value, const QString &actorPhone)
 {
     return command(post("updateGroupSettings.php", {},
-                        {f("groupCode", groupCode), f("settings", settings), f("value", value)}));
+                        {f("groupCode", groupCode), f("settings", settings), f("value", value),
+                         f("actor", actorPhone)}));
 }
 
-Request<CommandAnswer> updateInterestRate(const QString &groupCode, const QString &newRate)
+Request<CommandAnswer> updateInterestRate(const QString &groupCode, const QString &newRate,
+                                          const QString &actorPhone)
 {
     return command(
-        post("updateinterestrate.php", {}, {f("groupCode", groupCode), f("newRate", newRate)}));
+        post("updateinterestrate.php", {},
+             {f("groupCode", groupCode), f("newRate", newRate), f("actor", actorPhone)}));
 }
 
-Request<StatusAnswer> updateGroupLogo(const QString &groupCode, const QString &filePath)
+Request<StatusAnswer> updateGroupLogo(const QString &groupCode, const QString &filePath,
+                                      const QString &actorPhone)
 {
-    return statusOnly(multipart("updategrouplogo.php", filePath, f("groupCode", groupCode)));
+    return statusOnly(multipart("updategrouplogo.php", filePath,
+                                {f("groupCode", groupCode), f("actor", actorPhone)}));
 }
 
 Request<CommandAnswer> createContributionEvent(const QString &creatorPhone,

@@ -107,12 +107,15 @@ Call personalDashboard(const QString &phone, const QString &groupCode);
 Call getMembers(const QString &groupCode);
 // The same endpoint read as picker lines (POST with an empty form).
 Request<QList<MemberLine>> getMemberLines(const QString &groupCode);
+// "actor" (last): the service enforces roles and must know who asks; unaware services ignore it.
 Request<CommandAnswer> activateOrDeactivate(const QString &memberPhone, const QString &groupCode,
-                                            const QString &active);
+                                            const QString &active, const QString &actorPhone);
+// "actor" (last): the service enforces roles and must know who asks; unaware services ignore it.
 Request<CommandAnswer> toOrFromAdmin(const QString &memberPhone, const QString &groupCode,
-                                     const QString &role);
+                                     const QString &role, const QString &actorPhone);
+// "actor" (last): the service enforces roles and must know who asks; unaware services ignore it.
 Request<CommandAnswer> changeMemberName(const QString &memberPhone, const QString &firstName,
-                                        const QString &secondName);
+                                        const QString &secondName, const QString &actorPhone);
 
 // --- Transactions ---
 Request<QStringList> getTransactionCategories(const QString &groupCode);
@@ -148,10 +151,15 @@ Request<CommandAnswer> approveOrDisapprove(const QString &tid, const QString &st
                                            const QString &approverPhone);
 
 // --- Administration ---
+// "actor" (last): the service enforces roles and must know who asks; unaware services ignore it.
 Request<CommandAnswer> updateGroupSettings(const QString &groupCode, const QString &settings,
-                                           const QString &value);
-Request<CommandAnswer> updateInterestRate(const QString &groupCode, const QString &newRate);
-Request<StatusAnswer> updateGroupLogo(const QString &groupCode, const QString &filePath);
+                                           const QString &value, const QString &actorPhone);
+// "actor" (last): the service enforces roles and must know who asks; unaware services ignore it.
+Request<CommandAnswer> updateInterestRate(const QString &groupCode, const QString &newRate,
+                                          const QString &actorPhone);
+// "actor" (text part after "groupCode"): the service enforces roles and must know who asks.
+Request<StatusAnswer> updateGroupLogo(const QString &groupCode, const QString &filePath,
+                                      const QString &actorPhone);
 Request<CommandAnswer> createContributionEvent(const QString &creatorPhone,
                                                const QString &memberLinked,
                                                const QString &description, const QString &title,

@@ -356,11 +356,13 @@ void upload(const QUrl &url, const Upload &upload, QObject *context, Progress se
     filePart.setBodyDevice(file);
     multiPart->append(filePart);
 
-    QHttpPart textPart;
-    textPart.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QByteArray("form-data; name=\"" + quotedName(upload.text.name) + '"'));
-    textPart.setBody(upload.text.value.toUtf8());
-    multiPart->append(textPart);
+    for (const Wire::Field &text : upload.texts) {
+        QHttpPart textPart;
+        textPart.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           QByteArray("form-data; name=\"" + quotedName(text.name) + '"'));
+        textPart.setBody(text.value.toUtf8());
+        multiPart->append(textPart);
+    }
 
     QNetworkReply *reply = MyHttpOverrides::shared()->post(makeRequest(url), multiPart);
     multiPart->setParent(reply); // the body must live as long as the reply sends it

@@ -32,12 +32,12 @@ template <typename T> using Done = std::function<void(Result<T>)>;
 // Bytes moved so far and in total (total is -1 or 0 while unknown).
 using Progress = std::function<void(qint64 done, qint64 total)>;
 
-// A multipart/form-data upload: one file and one text field.
+// A multipart/form-data upload: one file, then text fields in order.
 struct Upload
 {
-    QString fileField; // the part name of the file, e.g. "image"
-    QString filePath;  // local path; the part's file name is its last component
-    Wire::Field text;  // the owner of the file, e.g. "phone" or "groupCode"
+    QString fileField;  // the part name of the file, e.g. "image"
+    QString filePath;   // local path; the part's file name is its last component
+    Wire::Fields texts; // the owner of the file first, e.g. "phone" or "groupCode"
 };
 
 // --- Settings shared by every request. Tests shorten them; the app keeps the defaults. ---
@@ -70,7 +70,7 @@ void get(const QUrl &url, QObject *context, Done<HttpAnswer> done);
 // the form content type with an empty body.
 void postForm(const QUrl &url, const Wire::Fields &fields, QObject *context, Done<HttpAnswer> done);
 // POST multipart/form-data (RFC 7578): the file as application/octet-stream, then the text
-// field. sent reports the bytes of the body sent so far.
+// fields in order. sent reports the bytes of the body sent so far.
 void upload(const QUrl &url, const Upload &upload, QObject *context, Progress sent,
             Done<HttpAnswer> done);
 

@@ -144,17 +144,19 @@ private slots:
             pairs({{"groupCode", e(1)}}), none);
         row("members as lines", getMemberLines(v(1)).call, "POST", "getmembers.php",
             pairs({{"groupCode", e(1)}}), none);
-        row("activate or deactivate", activateOrDeactivate(v(1), v(2), v(3)).call, "POST",
+        row("activate or deactivate", activateOrDeactivate(v(1), v(2), v(3), v(4)).call, "POST",
             "activateordeactivate.php", none,
-            pairs({{"phone", e(1)}, {"groupCode", e(2)}, {"active", e(3)}}));
-        row("to or from admin", toOrFromAdmin(v(1), v(2), v(3)).call, "POST", "toorfromadmin.php",
-            none, pairs({{"phone", e(1)}, {"groupCode", e(2)}, {"role", e(3)}}));
-        row("member name change", changeMemberName(v(1), v(2), v(3)).call, "POST",
+            pairs({{"phone", e(1)}, {"groupCode", e(2)}, {"active", e(3)}, {"actor", e(4)}}));
+        row("to or from admin", toOrFromAdmin(v(1), v(2), v(3), v(4)).call, "POST",
+            "toorfromadmin.php", none,
+            pairs({{"phone", e(1)}, {"groupCode", e(2)}, {"role", e(3)}, {"actor", e(4)}}));
+        row("member name change", changeMemberName(v(1), v(2), v(3), v(4)).call, "POST",
             "updatepassword.php", none,
             pairs({{"phone", e(1)},
                    {"firstName", e(2)},
                    {"secondName", e(3)},
-                   {"category", "adminNameChange"}}));
+                   {"category", "adminNameChange"},
+                   {"actor", e(4)}}));
 
         // Transactions
         row("categories of a group", getTransactionCategories(v(1)).call, "POST",
@@ -208,11 +210,12 @@ private slots:
             pairs({{"tid", e(1)}, {"status", e(2)}, {"approver", e(3)}}));
 
         // Administration
-        row("group settings", updateGroupSettings(v(1), v(2), v(3)).call, "POST",
+        row("group settings", updateGroupSettings(v(1), v(2), v(3), v(4)).call, "POST",
             "updateGroupSettings.php", none,
-            pairs({{"groupCode", e(1)}, {"settings", e(2)}, {"value", e(3)}}));
-        row("interest rate", updateInterestRate(v(1), v(2)).call, "POST", "updateinterestrate.php",
-            none, pairs({{"groupCode", e(1)}, {"newRate", e(2)}}));
+            pairs({{"groupCode", e(1)}, {"settings", e(2)}, {"value", e(3)}, {"actor", e(4)}}));
+        row("interest rate", updateInterestRate(v(1), v(2), v(3)).call, "POST",
+            "updateinterestrate.php", none,
+            pairs({{"groupCode", e(1)}, {"newRate", e(2)}, {"actor", e(3)}}));
         row("create contribution event",
             createContributionEvent(v(1), v(2), v(3), v(4), v(5), v(6)).call, "POST",
             "contributionEvent.php", none,
@@ -301,17 +304,17 @@ private slots:
     void multipartUpload_data()
     {
         QTest::addColumn<QString>("endpoint");
-        QTest::addColumn<QByteArray>("ownerField");
+        QTest::addColumn<QByteArrayList>("textFields"); // after the file, in order
         QTest::newRow("profile picture")
-            << QStringLiteral("updateimage.php") << QByteArray("phone");
+            << QStringLiteral("updateimage.php") << QByteArrayList{"phone"};
         QTest::newRow("group logo")
-            << QStringLiteral("updategrouplogo.php") << QByteArray("groupCode");
+            << QStringLiteral("updategrouplogo.php") << QByteArrayList{"groupCode", "actor"};
     }
 
     void multipartUpload()
     {
         QFETCH(QString, endpoint);
-        QFETCH(QByteArray, ownerField);
+        QFETCH(QByteArrayList, textFields);
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("my pic\u0169.png"));
@@ -324,8 +327,9 @@ private slots:
             file.write(picture);
         }
         const Endpoints::Request<StatusAnswer> request =
-            endpoint == QLatin1String("updateimage.php") ? Endpoints::updateImage(v(1), path)
-                                                         : Endpoints::updateGroupLogo(v(1), path);
+            endpoint == QLatin1String("updateimage.php")
+                ? Endpoints::updateImage(v(1), path)
+                : Endpoints::updateGroupLogo(v(1), path, v(2));
 
         ScriptedServer server;
         server.useAsService();
@@ -350,16 +354,20 @@ private slots:
         const QByteArray contentType = recorded.header("Content-Type");
         QVERIFY(contentType.startsWith("multipart/form-data; boundary="));
         const QList<Part> parts = multipartParts(contentType, recorded.body);
-        QCOMPARE(parts.size(), 2);
+        QCOMPARE(parts.size(), 1 + textFields.size());
         QVERIFY2(
             parts[0].headers.contains(
                 "Content-Disposition: form-data; name=\"image\"; filename=\"my pic\xC5\xA9.png\""),
             parts[0].headers.constData());
         QVERIFY(parts[0].headers.contains("Content-Type: application/octet-stream"));
         QCOMPARE(parts[0].body, picture);
-        QVERIFY(parts[1].headers.contains("Content-Disposition: form-data; name=\"" + ownerField +
-                                          "\""));
-        QCOMPARE(parts[1].body, v(1).toUtf8());
+        for (qsizetype i = 0; i < textFields.size(); ++i) {
+            const Part &text = parts[1 + i];
+            QVERIFY2(text.headers.contains("Content-Disposition: form-data; name=\"" +
+                                           textFields[i] + "\""),
+                     text.headers.constData());
+            QCOMPARE(text.body, v(int(i) + 1).toUtf8());
+        }
     }
 
     void uploadAnswerIsItsStatus_data()
@@ -401,7 +409,8 @@ private slots:
         QObject context;
         Capture<StatusAnswer> answer;
         Endpoints::send(Endpoints::updateGroupLogo(QStringLiteral("12345"),
-                                                   QStringLiteral("/no/such/dir/logo.png")),
+                                                   QStringLiteral("/no/such/dir/logo.png"),
+                                                   QStringLiteral("0712")),
                         &context, answer.callback());
         QVERIFY(answer.wait());
         QCOMPARE(answer.failure().kind, Failure::Kind::LocalFile);

@@ -1,0 +1,265 @@
+#include "profile.h"
+
+#include "commandfailure.h"
+#include "endpoints.h"
+#include "pictures.h"
+#include "prefkeys.h"
+#include "prefs.h"
+#include "validation.h"
+#include "webservice.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kBlankPicture = QStringLiteral("assets/images/blank.png");
+const QString kUpdateImage = QStringLiteral("Update Image");
+const QString kUpdateEmail = QStringLiteral("Update Email");
+const QString kUpdatingEmail = QStringLiteral("Updating Email..");
+const QString kUpdatePin = QStringLiteral("Update PIN");
+const QString kUpdatingPin = QStringLiteral("Updating PIN..");
+const QString kEmailTitle = QStringLiteral("Email Update");
+const QString kPinTitle = QStringLiteral("PIN Update");
+const QString kImageTitle = QStringLiteral("Image Update");
+
+QString errorText(const Failure &failure)
+{
+    return QStringLiteral("An error occurred ") + CommandFailure::inSentence(failure) +
+           QStringLiteral(". Please retry");
+}
+
+} // namespace
+
+ProfileState::ProfileState(QObject *parent)
+    : ScreenState(parent), m_imageName(kBlankPicture), m_imageButtonLabel(kUpdateImage),
+      m_emailButtonLabel(kUpdateEmail), m_pinButtonLabel(kUpdatePin)
+{
+    getPhone();
+}
+
+QUrl ProfileState::pictureUrl() const
+{
+    // Until the service has named a picture, the blank one is the application's own.
+    if (m_imageName == kBlankPicture)
+        return {QStringLiteral("qrc:/") + kBlankPicture};
+    return Pictures::profilePicture(m_imageName);
+}
+
+void ProfileState::setEditMode(bool on)
+{
+    if (m_editMode == on)
+        return;
+    m_editMode = on;
+    emit editModeChanged();
+}
+
+void ProfileState::toggleEditMode()
+{
+    setEditMode(!m_editMode);
+}
+
+void ProfileState::assign(QString &field, const QString &text)
+{
+    if (field == text)
+        return;
+    field = text;
+    emit fieldsChanged();
+}
+
+void ProfileState::setEmailText(const QString &text)
+{
+    assign(m_emailText, text);
+}
+void ProfileState::setPinText(const QString &text)
+{
+    assign(m_pinText, text);
+}
+void ProfileState::setConfirmPinText(const QString &text)
+{
+    assign(m_confirmPinText, text);
+}
+
+void ProfileState::setImageButtonLabel(const QString &label)
+{
+    if (m_imageButtonLabel == label)
+        return;
+    m_imageButtonLabel = label;
+    emit labelsChanged();
+}
+void ProfileState::setEmailButtonLabel(const QString &label)
+{
+    if (m_emailButtonLabel == label)
+        return;
+    m_emailButtonLabel = label;
+    emit labelsChanged();
+}
+void ProfileState::setPinButtonLabel(const QString &label)
+{
+    if (m_pinButtonLabel == label)
+        return;
+    m_pinButtonLabel = label;
+    emit labelsChanged();
+}
+
+// --- Profile load ---
+
+void ProfileState::getPhone()
+{
+    m_userPhone = Prefs().getStringValuesSF(PrefKeys::phone).value_or(QString());
+    emit profileChanged();
+    getProfileData();
+}
+
+void ProfileState::getProfileData()
+{
+    Webservice::load(ProfileData::getProfile(m_userPhone), this,
+                     [this](const Result<QList<ProfileData>> &result) { profileLoaded(result); });
+}
+
+void ProfileState::profileLoaded(const Result<QList<ProfileData>> &result)
+{
+    if (!result.ok()) {
+        // Once a profile is shown a failed reload keeps it; before that the screen would be
+        // empty with no reason given, so the failure is shown with a retry.
+        if (!m_loaded)
+            emit loadFailed(result.failure().message);
+        return;
+    }
+    if (result.value().isEmpty())
+        return;
+    const ProfileData &profile = result.value().first();
+    const auto text = [](const std::optional<QString> &value) {
+        return value.value_or(QStringLiteral("null"));
+    };
+    m_fname = text(profile.fname);
+    m_lname = text(profile.lname);
+    m_email = text(profile.email);
+    m_imageName = text(profile.image);
+    m_phone = text(profile.phone);
+    m_title = text(profile.title);
+    m_loaded = true;
+    emit profileChanged();
+    setEmailText(m_email);
+    Prefs().addStringToSF(m_imageName);
+}
+
+// --- Picture ---
+
+void ProfileState::imagePicked(const QUrl &file)
+{
+    const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    if (path.isEmpty())
+        return;
+    m_selectedImage = path;
+    emit selectedImageChanged();
+    uploadImage();
+}
+
+void ProfileState::uploadImage()
+{
+    Endpoints::send(
+        Endpoints::updateImage(m_userPhone, m_selectedImage), this,
+        [this](const Result<StatusAnswer> &result) { uploadAnswered(result); },
+        [this](qint64 sent, qint64 total) { uploadProgress(sent, total); });
+}
+
+void ProfileState::uploadProgress(qint64 sent, qint64 total)
+{
+    if (total <= 0)
+        return;
+    const auto percent = static_cast<int>(
+        std::lround(static_cast<double>(sent) * 100.0 / static_cast<double>(total)));
+    // All bytes sent is not the service's answer: the new picture name is only there once
+    // it has answered, so the profile is reloaded on the answer, not here.
+    if (percent >= 100)
+        setImageButtonLabel(kUpdateImage);
+    else
+        setImageButtonLabel(QString::number(percent) + QStringLiteral("% uploaded.."));
+}
+
+void ProfileState::uploadAnswered(const Result<StatusAnswer> &result)
+{
+    setImageButtonLabel(kUpdateImage);
+    if (result.ok()) {
+        getProfileData();
+        return;
+    }
+    const Failure &failure = result.failure();
+    if (failure.kind == Failure::Kind::HttpStatus)
+        showResult(ResultKind::Error, kImageTitle,
+                   QStringLiteral("Your picture could not be updated. Error code: ") +
+                       QString::number(failure.httpStatus));
+    else
+        showSnackbar(CommandFailure::noAnswerText(failure));
+}
+
+// --- E-mail ---
+
+void ProfileState::updateEmail()
+{
+    if (!Validation::isEmail(m_emailText)) {
+        showSnackbar(QStringLiteral("Provide a valid email"));
+        return;
+    }
+    setEmailButtonLabel(kUpdatingEmail);
+    Endpoints::send(Endpoints::updateEmail(m_userPhone, m_emailText), this,
+                    [this](const Result<CommandAnswer> &result) { emailAnswered(result); });
+}
+
+void ProfileState::emailAnswered(const Result<CommandAnswer> &result)
+{
+    // Restored in every case: a label left at "Updating Email.." would claim a change that is
+    // no longer under way.
+    setEmailButtonLabel(kUpdateEmail);
+    if (!result.ok()) {
+        if (result.failure().kind != Failure::Kind::HttpStatus)
+            showResult(ResultKind::Error, kEmailTitle, errorText(result.failure()));
+        return;
+    }
+    const CommandAnswer &answer = result.value();
+    if (answer.code != 1 && answer.code != 0)
+        return;
+    const bool done = answer.code == 1;
+    getProfileData();
+    showResult(done ? ResultKind::Success : ResultKind::Info, kEmailTitle, answer.message,
+               [this, done] {
+                   if (done)
+                       setEmailText(QString());
+               });
+}
+
+// --- PIN ---
+
+void ProfileState::updatePin()
+{
+    if (m_pinText.isEmpty() || m_confirmPinText.isEmpty() || m_pinText != m_confirmPinText) {
+        showSnackbar(QStringLiteral("Provide two non-empty & matching PINs"));
+        return;
+    }
+    setPinButtonLabel(kUpdatingPin);
+    Endpoints::send(Endpoints::updatePin(m_userPhone, m_pinText), this,
+                    [this](const Result<CommandAnswer> &result) { pinAnswered(result); });
+}
+
+void ProfileState::pinAnswered(const Result<CommandAnswer> &result)
+{
+    setPinButtonLabel(kUpdatePin);
+    if (!result.ok()) {
+        if (result.failure().kind != Failure::Kind::HttpStatus)
+            showResult(ResultKind::Error, kPinTitle, errorText(result.failure()));
+        return;
+    }
+    const CommandAnswer &answer = result.value();
+    if (answer.code != 1 && answer.code != 0)
+        return;
+    const bool done = answer.code == 1;
+    showResult(done ? ResultKind::Success : ResultKind::Info, kPinTitle, answer.message,
+               [this, done] {
+                   if (!done)
+                       return;
+                   m_pinText.clear();
+                   m_confirmPinText.clear();
+                   emit fieldsChanged();
+                   getProfileData();
+               });
+}

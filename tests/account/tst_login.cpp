@@ -1,0 +1,619 @@
+#include "accountfixture.h"
+#include "login.h"
+#include "prefkeys.h"
+#include "prefs.h"
+#include "scriptedserver.h"
+#include "webservice.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+
+using namespace std::chrono_literals;
+using AccountFixture::Feedback;
+using AccountFixture::formFields;
+using Fields = QList<std::pair<QString, QString>>;
+using Kind = ScreenState::ResultKind;
+using Option = LoginSignUpScreenState::ResetOption;
+
+Q_DECLARE_METATYPE(Reply)
+
+namespace {
+
+const QByteArray kLoggedIn =
+    "{\"code\":1,\"message\":\"Welcome\",\"userdetails\":[{\"fname\":\"Amina\","
+    "\"lname\":\"Otieno\",\"phone\":\"0712345678\",\"image\":\"amina.png\"}]}";
+
+QByteArray command(int code, const QByteArray &message)
+{
+    return "{\"code\":" + QByteArray::number(code) + ",\"message\":\"" + message + "\"}";
+}
+
+// Waits until the state's loading dialog has opened and closed again.
+bool waitUntilAnswered(const LoginSignUpScreenState &state)
+{
+    return QTest::qWaitFor([&state] { return !state.busy(); }, 5000);
+}
+
+} // namespace
+
+class TestLogin : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScriptedServer> m_server;
+    AccountFixture::PushDouble m_push;
+
+    std::unique_ptr<LoginSignUpScreenState> makeState()
+    {
+        return std::make_unique<LoginSignUpScreenState>();
+    }
+
+    void fillSignUp(LoginSignUpScreenState &state)
+    {
+        state.setFirstName(QStringLiteral("Amina "));
+        state.setSecondName(QStringLiteral(" Otieno"));
+        state.setEmail(QStringLiteral("amina@example.com"));
+        state.setPhoneNumber(QStringLiteral("0712345678"));
+        state.setPin(QStringLiteral("1234"));
+        state.setConfirmPin(QStringLiteral("1234"));
+        state.setMemberId(QString());
+    }
+
+    // Sends the PIN-reset form in the given mode and waits for its answer.
+    void submitReset(LoginSignUpScreenState &state)
+    {
+        state.resetPasswordSubmit();
+        QVERIFY(state.busy());
+        QVERIFY(waitUntilAnswered(state));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PushMessaging::setInstance(&m_push);
+        Webservice::setTransferTimeout(1500ms);
+    }
+
+    void init()
+    {
+        AccountFixture::isolatePreferences();
+        m_server = std::make_unique<ScriptedServer>();
+        m_server->useAsService();
+    }
+
+    void cleanup()
+    {
+        m_server.reset();
+        LoginSignUpScreenState().setResetOption(Option::Otp);
+    }
+
+    void cleanupTestCase()
+    {
+        PushMessaging::setInstance(nullptr);
+        Webservice::resetSettings();
+        QSettings().clear();
+    }
+
+    // --- Login ---
+
+    void loginChecksPhoneThenPin_data()
+    {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<QString>("snackbar");
+        QTest::newRow("both empty") << ""
+                                    << ""
+                                    << "Provide Phone number";
+        QTest::newRow("phone empty") << ""
+                                     << "1234"
+                                     << "Provide Phone number";
+        QTest::newRow("pin empty") << "0712345678"
+                                   << ""
+                                   << "Provide PIN";
+    }
+
+    void loginChecksPhoneThenPin()
+    {
+        QFETCH(QString, phone);
+        QFETCH(QString, pin);
+        QFETCH(QString, snackbar);
+        auto state = makeState();
+        Feedback shown(state.get());
+        state->setPhoneNumber(phone);
+        state->setPin(pin);
+        state->login();
+        QVERIFY(!state->busy());
+        QCOMPARE(shown.lastSnackbar(), snackbar);
+    }
+
+    void loginSendsPhonePinAsTypedAndToken()
+    {
+        auto state = makeState();
+        QCOMPARE(m_push.tokenRequests() > 0, true);
+        m_push.deliverToken(QStringLiteral("token-7"));
+        QCOMPARE(state->key(), QStringLiteral("token-7"));
+
+        m_server->enqueue("login.php", Reply::json(200, command(0, "Wrong PIN")));
+        state->setPhoneNumber(QStringLiteral(" 0712 345678"));
+        state->setPin(QStringLiteral("   ")); // blanks are a PIN, sent as typed
+        state->login();
+        QCOMPARE(state->busyMessage(), QStringLiteral("Please wait as we authenticate you"));
+        QCOMPARE(state->busyHeading(), QStringLiteral("Authentication"));
+        QVERIFY(waitUntilAnswered(*state));
+
+        const RecordedRequest sent = m_server->requests().at(0);
+        QCOMPARE(sent.method, QByteArray("POST"));
+        QCOMPARE(sent.endpoint(), QByteArray("login.php"));
+        QCOMPARE(formFields(sent.body),
+                 (Fields{{"phone", " 0712 345678"}, {"password", "   "}, {"key", "token-7"}}));
+    }
+
+    void loginSucceedsStoresUserAndOpensGroups_data()
+    {
+        QTest::addColumn<bool>("remember");
+        QTest::newRow("remembered") << true;
+        QTest::newRow("not remembered") << false;
+    }
+
+    // Code 1 stores the choice and the user, empties phone and PIN and opens the group list;
+    // a new screen (the next start) shows the phone only when it was remembered.
+    void loginSucceedsStoresUserAndOpensGroups()
+    {
+        QFETCH(bool, remember);
+        {
+            auto state = makeState();
+            QSignalSpy opened(state.get(), &LoginSignUpScreenState::openGroups);
+            Feedback shown(state.get());
+            m_server->enqueue("login.php", Reply::json(200, kLoggedIn));
+            state->setPhoneNumber(QStringLiteral("0712345678"));
+            state->setPin(QStringLiteral("1234"));
+            state->setRememberPhone(remember);
+            state->login();
+            QVERIFY(opened.wait());
+            QCOMPARE(opened.count(), 1);
+            QVERIFY(!state->busy());
+            QCOMPARE(shown.dialogs(), 0);
+            QCOMPARE(state->phoneNumber(), QString());
+            QCOMPARE(state->pin(), QString());
+
+            const Prefs prefs;
+            QCOMPARE(prefs.getBooleanValuesSF(PrefKeys::isRemember), remember);
+            const LoggedInUser expected{QStringLiteral("Amina"), QStringLiteral("Otieno"),
+                                        QStringLiteral("0712345678"), QStringLiteral("amina.png")};
+            QCOMPARE(prefs.getLoggedUSer(), expected);
+        }
+
+        auto restarted = makeState();
+        QCOMPARE(restarted->rememberPhone(), remember);
+        QCOMPARE(restarted->phoneNumber(), remember ? QStringLiteral("0712345678") : QString());
+    }
+
+    void loginRefusals_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<bool>("fieldsEmptied");
+        QTest::newRow("5 empties the fields") << 5 << Kind::Error << true;
+        QTest::newRow("10 empties the fields") << 10 << Kind::Info << true;
+        QTest::newRow("0 keeps them") << 0 << Kind::Info << false;
+        QTest::newRow("7 keeps them") << 7 << Kind::Info << false;
+    }
+
+    void loginRefusals()
+    {
+        QFETCH(int, code);
+        QFETCH(Kind, kind);
+        QFETCH(bool, fieldsEmptied);
+        auto state = makeState();
+        Feedback shown(state.get());
+        QSignalSpy opened(state.get(), &LoginSignUpScreenState::openGroups);
+        m_server->enqueue("login.php", Reply::json(200, command(code, "Refused here")));
+        state->setPhoneNumber(QStringLiteral("0712345678"));
+        state->setPin(QStringLiteral("9999"));
+        state->login();
+        QVERIFY(waitUntilAnswered(*state));
+        QCOMPARE(shown.dialogs(), 1);
+        QCOMPARE(shown.lastKind(), kind);
+        QCOMPARE(shown.lastTitle(), QStringLiteral("Login"));
+        QCOMPARE(shown.lastMessage(), QStringLiteral("Refused here"));
+        // The fields change only when the user presses "Ok".
+        QCOMPARE(state->phoneNumber(), QStringLiteral("0712345678"));
+        state->acknowledgeResult();
+        QCOMPARE(state->phoneNumber().isEmpty(), fieldsEmptied);
+        QCOMPARE(state->pin().isEmpty(), fieldsEmptied);
+        QCOMPARE(opened.count(), 0);
+        QVERIFY(!Prefs().getStringValuesSF(PrefKeys::phone).has_value());
+    }
+
+    void loginAndSignUpStatusFailureShowsErrorCode_data()
+    {
+        QTest::addColumn<bool>("signUp");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("login") << false << "Login";
+        QTest::newRow("sign-up") << true << "Registration";
+    }
+
+    void loginAndSignUpStatusFailureShowsErrorCode()
+    {
+        QFETCH(bool, signUp);
+        QFETCH(QString, title);
+        auto state = makeState();
+        Feedback shown(state.get());
+        m_server->enqueue(Reply::json(500, "{\"error\":\"database down\"}"));
+        fillSignUp(*state);
+        if (signUp)
+            state->signUP();
+        else
+            state->login();
+        QVERIFY(state->busy());
+        QVERIFY(waitUntilAnswered(*state));
+        QCOMPARE(shown.dialogs(), 1);
+        QCOMPARE(shown.lastKind(), Kind::Error);
+        QCOMPARE(shown.lastTitle(), title);
+        QVERIFY2(shown.lastMessage().endsWith(QStringLiteral(" Error code: 500")),
+                 qPrintable(shown.lastMessage()));
+        QCOMPARE(shown.snackbars(), 0);
+    }
+
+    // Without a usable answer the loading dialog closes and the user is told; the fields
+    // keep what was typed.
+    void commandsWithoutUsableAnswer_data()
+    {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<QString>("command");
+        const Reply reset = Reply::resetMidBody(kLoggedIn);
+        const Reply notJson = Reply::json(200, "<html>busy</html>");
+        const Reply nullBody = Reply::json(200, "null");
+        const Reply silent = Reply::never();
+        for (const char *command : {"login", "signUp", "reset"}) {
+            const QString name = QString::fromLatin1(command);
+            QTest::addRow("%s: connection reset", command) << reset << name;
+            QTest::addRow("%s: not JSON", command) << notJson << name;
+            QTest::addRow("%s: JSON null", command) << nullBody << name;
+            QTest::addRow("%s: time limit", command) << silent << name;
+        }
+    }
+
+    void commandsWithoutUsableAnswer()
+    {
+        QFETCH(Reply, reply);
+        QFETCH(QString, command);
+        auto state = makeState();
+        Feedback shown(state.get());
+        m_server->enqueue(reply);
+        fillSignUp(*state);
+        state->setResetAccount(QStringLiteral("amina@example.com"));
+        if (command == QLatin1String("login"))
+            state->login();
+        else if (command == QLatin1String("signUp"))
+            state->signUP();
+        else
+            state->resetPasswordSubmit();
+        QVERIFY(state->busy());
+        QVERIFY(waitUntilAnswered(*state));
+        QCOMPARE(shown.snackbars(), 1);
+        QVERIFY(!shown.lastSnackbar().isEmpty());
+        QCOMPARE(shown.dialogs(), 0);
+        QCOMPARE(state->phoneNumber(), QStringLiteral("0712345678"));
+    }
+
+    void tokenArrivalReadsTheRememberedPhoneAgain()
+    {
+        Prefs prefs;
+        prefs.addBooleanToSF(PrefKeys::isRemember, true);
+        prefs.saveLoggedUser({QStringLiteral("A"), QStringLiteral("B"),
+                              QStringLiteral("0700111222"), QStringLiteral("b.png")});
+        auto state = makeState();
+        QCOMPARE(state->phoneNumber(), QStringLiteral("0700111222"));
+        QVERIFY(state->rememberPhone());
+        state->setPhoneNumber(QStringLiteral("07"));
+        m_push.deliverToken(QStringLiteral("late-token"));
+        QCOMPARE(state->key(), QStringLiteral("late-token"));
+        QCOMPARE(state->phoneNumber(), QStringLiteral("0700111222"));
+    }
+
+    // --- Sign-up ---
+
+    void signUpChecksInOrder_data()
+    {
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("secondName");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<QString>("confirmPin");
+        QTest::addColumn<QString>("snackbar");
+
+        const QString ok = QStringLiteral("ok");
+        QTest::newRow("everything empty") << ""
+                                          << ""
+                                          << ""
+                                          << ""
+                                          << ""
+                                          << ""
+                                          << "Provide First Name";
+        QTest::newRow("second name empty") << "Amina"
+                                           << ""
+                                           << "bad"
+                                           << ""
+                                           << ""
+                                           << ""
+                                           << "Provide Second Name";
+        QTest::newRow("e-mail without domain") << "Amina"
+                                               << "Otieno"
+                                               << "amina@"
+                                               << "0712345678"
+                                               << "1"
+                                               << "1"
+                                               << "Provide a valid email";
+        QTest::newRow("phone as +254 and nine digits") << "Amina"
+                                                       << "Otieno"
+                                                       << "amina@example.com"
+                                                       << "+254712345678"
+                                                       << "1"
+                                                       << "1"
+                                                       << "Provide a valid phone";
+        QTest::newRow("phone too short") << "Amina"
+                                         << "Otieno"
+                                         << "amina@example.com"
+                                         << "071234"
+                                         << ""
+                                         << ""
+                                         << "Provide a valid phone";
+        QTest::newRow("PINs differ") << "Amina"
+                                     << "Otieno"
+                                     << "amina@example.com"
+                                     << "0712345678"
+                                     << "1234"
+                                     << "4321"
+                                     << "Provide two non-empty & matching PINs";
+        QTest::newRow("confirm PIN empty") << "Amina"
+                                           << "Otieno"
+                                           << "amina@example.com"
+                                           << "0712345678"
+                                           << "1234"
+                                           << ""
+                                           << "Provide two non-empty & matching PINs";
+        QTest::newRow("both PINs empty") << "Amina"
+                                         << "Otieno"
+                                         << "amina@example.com"
+                                         << "0712345678"
+                                         << ""
+                                         << ""
+                                         << "Provide two non-empty & matching PINs";
+    }
+
+    void signUpChecksInOrder()
+    {
+        QFETCH(QString, firstName);
+        QFETCH(QString, secondName);
+        QFETCH(QString, email);
+        QFETCH(QString, phone);
+        QFETCH(QString, pin);
+        QFETCH(QString, confirmPin);
+        QFETCH(QString, snackbar);
+        auto state = makeState();
+        Feedback shown(state.get());
+        state->setFirstName(firstName);
+        state->setSecondName(secondName);
+        state->setEmail(email);
+        state->setPhoneNumber(phone);
+        state->setPin(pin);
+        state->setConfirmPin(confirmPin);
+        state->signUP();
+        QVERIFY(!state->busy());
+        QCOMPARE(shown.snackbars(), 1);
+        QCOMPARE(shown.lastSnackbar(), snackbar);
+    }
+
+    void signUpSendsUntrimmedFieldsAndOkEmptiesAll_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("registered") << 1 << Kind::Success;
+        QTest::newRow("refused") << 0 << Kind::Info;
+        QTest::newRow("other code") << 4 << Kind::Info;
+    }
+
+    void signUpSendsUntrimmedFieldsAndOkEmptiesAll()
+    {
+        QFETCH(int, code);
+        QFETCH(Kind, kind);
+        auto state = makeState();
+        Feedback shown(state.get());
+        m_push.deliverToken(QStringLiteral("tok"));
+        m_server->enqueue("create_account.php", Reply::json(200, command(code, "Account noted")));
+        state->setSignUpMode(true);
+        fillSignUp(*state);
+        state->setMemberId(QStringLiteral("M-7 "));
+        state->setResetAccount(QStringLiteral("left over"));
+        state->signUP();
+        QCOMPARE(state->busyMessage(), QStringLiteral("Please wait as we register you"));
+        QCOMPARE(state->busyHeading(), QStringLiteral("Registration"));
+        QVERIFY(waitUntilAnswered(*state));
+
+        QCOMPARE(formFields(m_server->requests().at(0).body),
+                 (Fields{{"fname", "Amina "},
+                         {"lname", " Otieno"},
+                         {"phone", "0712345678"},
+                         {"email", "amina@example.com"},
+                         {"password", "1234"},
+                         {"key", "tok"},
+                         {"memberID", "M-7 "}}));
+        QCOMPARE(shown.dialogs(), 1);
+        QCOMPARE(shown.lastTitle(), QStringLiteral("Registration"));
+        QCOMPARE(shown.lastMessage(), QStringLiteral("Account noted"));
+        QCOMPARE(shown.lastKind(), kind);
+        QCOMPARE(state->firstName(), QStringLiteral("Amina "));
+        state->acknowledgeResult();
+        for (const QString &field :
+             {state->firstName(), state->secondName(), state->email(), state->phoneNumber(),
+              state->pin(), state->confirmPin(), state->memberId(), state->resetAccount(),
+              state->otp(), state->newPin(), state->confirmNewPin()})
+            QCOMPARE(field, QString());
+        QVERIFY(state->signUpMode());
+    }
+
+    // --- PIN reset ---
+
+    void resetModeStaysForTheProcess()
+    {
+        {
+            auto first = makeState();
+            QCOMPARE(first->resetOption(), Option::Otp);
+            first->resetPasswordPop();
+            first->setResetOption(Option::Reset);
+            first->cancelResetPassword();
+            QVERIFY(!first->resetDialogOpen());
+            QCOMPARE(first->resetOption(), Option::Reset);
+        }
+        auto second = makeState();
+        QCOMPARE(second->resetOption(), Option::Reset);
+    }
+
+    void resetChecks_data()
+    {
+        QTest::addColumn<Option>("option");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("otp");
+        QTest::addColumn<QString>("newPin");
+        QTest::addColumn<QString>("confirmPin");
+        QTest::addColumn<QString>("snackbar");
+
+        const QString accountMissing =
+            QStringLiteral("Provide a valid Email address or Phone number");
+        const QString resetRefused =
+            QStringLiteral("OTP, New PIN and Confirm PIN cannot be empty. In addition, New PIN "
+                           "and Confirm PIN must match.");
+        QTest::newRow("request without account") << Option::Otp << ""
+                                                 << ""
+                                                 << ""
+                                                 << "" << accountMissing;
+        QTest::newRow("reset without OTP") << Option::Reset << "a@b.co"
+                                           << ""
+                                           << "1234"
+                                           << "1234" << resetRefused;
+        QTest::newRow("reset without new PIN") << Option::Reset << ""
+                                               << "55"
+                                               << ""
+                                               << "1234" << resetRefused;
+        QTest::newRow("reset without confirm PIN") << Option::Reset << ""
+                                                   << "55"
+                                                   << "1234"
+                                                   << "" << resetRefused;
+        QTest::newRow("reset with different PINs") << Option::Reset << ""
+                                                   << "55"
+                                                   << "1234"
+                                                   << "1235" << resetRefused;
+    }
+
+    void resetChecks()
+    {
+        QFETCH(Option, option);
+        QFETCH(QString, account);
+        QFETCH(QString, otp);
+        QFETCH(QString, newPin);
+        QFETCH(QString, confirmPin);
+        QFETCH(QString, snackbar);
+        auto state = makeState();
+        Feedback shown(state.get());
+        state->resetPasswordPop();
+        state->setResetOption(option);
+        state->setResetAccount(account);
+        state->setOtp(otp);
+        state->setNewPin(newPin);
+        state->setConfirmNewPin(confirmPin);
+        state->resetPasswordSubmit();
+        QVERIFY(!state->busy());
+        QCOMPARE(shown.lastSnackbar(), snackbar);
+        QVERIFY(state->resetDialogOpen());
+    }
+
+    void resetSendsTrimmedValuesOfItsMode_data()
+    {
+        QTest::addColumn<Option>("option");
+        QTest::addColumn<QString>("busyHeading");
+        QTest::addColumn<Fields>("fields");
+        QTest::newRow("request OTP") << Option::Otp << "Requesting.."
+                                     << Fields{{"resetOption", "0"},
+                                               {"emailORPassword", "amina@example.com"},
+                                               {"OTP", ""},
+                                               {"newPIN", ""}};
+        QTest::newRow("set new PIN") << Option::Reset << "Resetting..."
+                                     << Fields{{"resetOption", "1"},
+                                               {"emailORPassword", "amina@example.com"},
+                                               {"OTP", "4821"},
+                                               {"newPIN", "2468"}};
+    }
+
+    // A new PIN with blanks around it matches its confirmation without them, and goes out
+    // trimmed.
+    void resetSendsTrimmedValuesOfItsMode()
+    {
+        QFETCH(Option, option);
+        QFETCH(QString, busyHeading);
+        QFETCH(Fields, fields);
+        auto state = makeState();
+        m_server->enqueue("passwordrecover.php", Reply::json(200, command(1, "Done")));
+        state->resetPasswordPop();
+        state->setResetOption(option);
+        state->setResetAccount(QStringLiteral(" amina@example.com "));
+        state->setOtp(QStringLiteral(" 4821"));
+        state->setNewPin(QStringLiteral(" 2468 "));
+        state->setConfirmNewPin(QStringLiteral("2468"));
+        state->resetPasswordSubmit();
+        QCOMPARE(state->busyHeading(), busyHeading);
+        QVERIFY(waitUntilAnswered(*state));
+        QCOMPARE(formFields(m_server->requests().at(0).body), fields);
+    }
+
+    void resetAnswers_data()
+    {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<int>("dialogs");
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("code 1") << Reply::json(200, command(1, "PIN changed")) << 1
+                                << Kind::Success;
+        QTest::newRow("code 0") << Reply::json(200, command(0, "Wrong OTP")) << 1 << Kind::Info;
+        QTest::newRow("code 2") << Reply::json(200, command(2, "Odd")) << 0 << Kind::Info;
+        QTest::newRow("status 500")
+            << Reply::json(500, command(1, "PIN changed")) << 0 << Kind::Info;
+    }
+
+    // Codes 1 and 0 are shown and their "Ok" closes the reset dialog with every field
+    // emptied; anything else leaves the dialog open for another try.
+    void resetAnswers()
+    {
+        QFETCH(Reply, reply);
+        QFETCH(int, dialogs);
+        QFETCH(Kind, kind);
+        auto state = makeState();
+        Feedback shown(state.get());
+        m_server->enqueue("passwordrecover.php", reply);
+        state->resetPasswordPop();
+        state->setPhoneNumber(QStringLiteral("0712345678"));
+        state->setResetAccount(QStringLiteral("0712345678"));
+        submitReset(*state);
+        QCOMPARE(shown.dialogs(), dialogs);
+        QCOMPARE(shown.snackbars(), 0);
+        if (dialogs == 0) {
+            QVERIFY(state->resetDialogOpen());
+            QCOMPARE(state->resetAccount(), QStringLiteral("0712345678"));
+            return;
+        }
+        QCOMPARE(shown.lastTitle(), QStringLiteral("Password Reset"));
+        QCOMPARE(shown.lastKind(), kind);
+        QVERIFY(state->resetDialogOpen());
+        state->acknowledgeResult();
+        QVERIFY(!state->resetDialogOpen());
+        QCOMPARE(state->resetAccount(), QString());
+        QCOMPARE(state->phoneNumber(), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLogin)
+#include "tst_login.moc"

@@ -1,0 +1,171 @@
+#include "accountfixture.h"
+#include "appfonts.h"
+#include "scriptedserver.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(KovaloPlugin)
+
+namespace {
+
+const QByteArray kLoggedIn =
+    "{\"code\":1,\"message\":\"Welcome\",\"userdetails\":[{\"fname\":\"Amina\","
+    "\"lname\":\"Otieno\",\"phone\":\"0712345678\",\"image\":\"amina.png\"}]}";
+
+// The application root, as the app starts it.
+class Root
+{
+public:
+    Root()
+    {
+        m_engine.addImportPath(QStringLiteral("qrc:/"));
+        m_engine.load(QUrl(QStringLiteral("qrc:/Kovalo/Main.qml")));
+    }
+
+    [[nodiscard]] QQuickWindow *window() const
+    {
+        const auto roots = m_engine.rootObjects();
+        return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    }
+
+    // By objectName, also inside popups (their items live in the window's overlay).
+    template <typename T = QQuickItem> T *find(const QString &name) const
+    {
+        if (auto *found = window()->findChild<T *>(name))
+            return found;
+        return window()->contentItem()->findChild<T *>(name);
+    }
+
+    [[nodiscard]] QString currentScreen() const
+    {
+        auto *navigator = find<QQuickItem>(QStringLiteral("navigator"));
+        auto *current =
+            navigator ? navigator->property("currentItem").value<QQuickItem *>() : nullptr;
+        return current ? current->objectName() : QString();
+    }
+
+    void click(QQuickItem *target) const
+    {
+        const QPointF centre =
+            target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // Taps the field and types into it as a keyboard would.
+    bool type(const QString &fieldName, const QString &text) const
+    {
+        auto *field = find(fieldName);
+        if (!field)
+            return false;
+        click(field);
+        if (!QTest::qWaitFor([field] { return field->hasActiveFocus(); }, 2000))
+            return false;
+        for (const QChar c : text)
+            QTest::keyClick(window(), c.toLatin1());
+        return field->property("text").toString() == text;
+    }
+
+private:
+    QQmlApplicationEngine m_engine;
+};
+
+} // namespace
+
+class TestLoginView : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScriptedServer> m_server;
+
+private slots:
+    void initTestCase() { AppFonts::registerFonts(); }
+
+    void init()
+    {
+        AccountFixture::isolatePreferences();
+        m_server = std::make_unique<ScriptedServer>();
+        m_server->useAsService();
+    }
+
+    void cleanup() { m_server.reset(); }
+
+    void typedLoginOpensTheGroupList()
+    {
+        Root root;
+        QVERIFY(root.window());
+        QVERIFY(QTest::qWaitForWindowExposed(root.window()));
+        root.window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(root.window()));
+        QCOMPARE(root.currentScreen(), QStringLiteral("LoginSignUpScreen"));
+
+        // Nothing typed yet: the state's check speaks through the snackbar.
+        auto *loginButton = root.find(QStringLiteral("loginButton"));
+        QVERIFY(loginButton);
+        root.click(loginButton);
+        auto *snackBar = root.find<QObject>(QStringLiteral("snackBar"));
+        QVERIFY(snackBar);
+        QTRY_COMPARE(snackBar->property("message").toString(),
+                     QStringLiteral("Provide Phone number"));
+
+        m_server->route("login.php", Reply::json(200, kLoggedIn));
+        QVERIFY(root.type(QStringLiteral("phoneField"), QStringLiteral("0712345678")));
+        QVERIFY(root.type(QStringLiteral("pinField"), QStringLiteral("1234")));
+        root.click(loginButton);
+
+        QTRY_COMPARE(root.currentScreen(), QStringLiteral("MyGroups"));
+        const RecordedRequest sent = m_server->requests().at(0);
+        QCOMPARE(AccountFixture::formFields(sent.body),
+                 (QList<std::pair<QString, QString>>{
+                     {"phone", "0712345678"}, {"password", "1234"}, {"key", ""}}));
+        // The loading dialog has closed and the login fields were emptied underneath.
+        auto *loading = root.find<QObject>(QStringLiteral("loadingDialog"));
+        QVERIFY(loading);
+        QTRY_VERIFY(!loading->property("visible").toBool());
+        QCOMPARE(root.find(QStringLiteral("phoneField"))->property("text").toString(), QString());
+    }
+
+    // The shared phone field keeps its text across the tabs; the reset dialog opens in the
+    // mode chosen last.
+    void tabsShareThePhoneAndTheResetModeStays()
+    {
+        Root root;
+        QVERIFY(QTest::qWaitForWindowExposed(root.window()));
+        root.window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(root.window()));
+
+        QVERIFY(root.type(QStringLiteral("phoneField"), QStringLiteral("0799")));
+        root.click(root.find(QStringLiteral("signupTab")));
+        auto *card = root.find(QStringLiteral("loginCard"));
+        QTRY_COMPARE(card->y(), 120.0);
+        QCOMPARE(root.find(QStringLiteral("signUpPhoneField"))->property("text").toString(),
+                 QStringLiteral("0799"));
+        root.click(root.find(QStringLiteral("loginTab")));
+        QTRY_COMPARE(card->y(), 250.0);
+
+        auto *dialog = root.find<QObject>(QStringLiteral("resetDialog"));
+        QVERIFY(dialog);
+        root.click(root.find(QStringLiteral("resetPinLink")));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        root.click(root.find(QStringLiteral("haveOtpRadio")));
+        QTRY_VERIFY(root.find(QStringLiteral("newPinField"))->isVisible());
+        QVERIFY(!root.find(QStringLiteral("resetAccountField"))->isVisible());
+        root.click(root.find(QStringLiteral("resetCancel")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+
+        root.click(root.find(QStringLiteral("resetPinLink")));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(root.find(QStringLiteral("haveOtpRadio"))->property("checked").toBool());
+        QCOMPARE(root.find(QStringLiteral("resetSubmit"))->property("text").toString(),
+                 QStringLiteral("Reset"));
+    }
+};
+
+QTEST_MAIN(TestLoginView)
+#include "tst_loginview.moc"
