@@ -11,11 +11,11 @@ Page {
     focus: true
 
     DashBoardState {
-        id: state
+        id: workspace
         objectName: "dashBoardState"
     }
 
-    Component.onCompleted: state.initState()
+    Component.onCompleted: workspace.initState()
     StackView.onActivated: forceActiveFocus()
     Keys.onBackPressed: event => {
         event.accepted = true
@@ -63,12 +63,12 @@ Page {
         id: pageLoader
         objectName: "pageLoader"
         anchors.fill: parent
-        sourceComponent: dashboard.pageFor(state.selectedKey)
+        sourceComponent: dashboard.pageFor(workspace.selectedKey)
         // Pages push their screens on the application's stack, which they cannot reach
         // through StackView.view from inside the workspace.
         onLoaded: {
-            if (item && item.hasOwnProperty("navigator"))
-                item.navigator = Qt.binding(() => dashboard.StackView.view)
+            if (item && "navigationStack" in item)
+                item.navigationStack = Qt.binding(() => dashboard.StackView.view)
         }
     }
 
@@ -89,7 +89,7 @@ Page {
 
             Repeater {
                 objectName: "tabRepeater"
-                model: state.tabs
+                model: workspace.tabs
                 delegate: MenuIcon {
                     required property var modelData
                     required property int index
@@ -99,8 +99,8 @@ Page {
                     text: modelData.label
                     iconName: modelData.icon
                     checkable: false
-                    checked: index === state.selectedTab
-                    onClicked: state.onItemTapped(index)
+                    checked: index === workspace.selectedTab
+                    onClicked: workspace.onItemTapped(index)
                 }
             }
         }

@@ -21,6 +21,8 @@ Pane {
 
     Material.elevation: 2
     padding: 8
+    // Two children (the tap area and the row): the pane cannot take its size from one.
+    contentHeight: row.implicitHeight
 
     background: Rectangle {
         color: "white"
@@ -35,11 +37,14 @@ Pane {
     }
 
     RowLayout {
+        id: row
         anchors.fill: parent
         spacing: 12
 
         RoundPicture {
             objectName: "groupLogo"
+            // The ring that rounds the picture reaches past it; keep it off the card's edge.
+            Layout.margins: 6
             diameter: 60
             source: card.logo
             placeholder: "qrc:/assets/images/logo.png"

@@ -8,26 +8,26 @@ import Kovalo
 ScreenPage {
     id: page
     objectName: "Home"
-    screenState: state
+    screenState: home
 
     // Where this page pushes its screens; the workspace sets it.
-    property StackView navigator: StackView.view
+    property StackView navigationStack: StackView.view
 
     HomeState {
-        id: state
+        id: home
         objectName: "homeState"
     }
 
-    Component.onCompleted: state.initState()
-    onRetryRequested: state.populateDashBoard()
+    Component.onCompleted: home.initState()
+    onRetryRequested: home.populateDashBoard()
 
     function push(component, properties) {
-        if (page.navigator)
-            page.navigator.push(component, properties || {})
+        if (page.navigationStack)
+            page.navigationStack.push(component, properties || {})
     }
 
     Connections {
-        target: state
+        target: home
         function onOpenSpecificTransactions(title, url, scope) {
             page.push(specificTransactions,
                       { transactionTitle: title, transactionUrl: url, scope: scope })
@@ -44,7 +44,7 @@ ScreenPage {
     Component { id: profile; Profile {} }
 
     header: AppHeader {
-        title: state.groupName
+        title: home.groupName
         AppBarButton {
             objectName: "addButton"
             iconName: "add"
@@ -53,7 +53,7 @@ ScreenPage {
         AppBarButton {
             objectName: "refreshButton"
             iconName: "refresh"
-            onClicked: state.populateDashBoard()
+            onClicked: home.populateDashBoard()
         }
     }
 
@@ -68,10 +68,10 @@ ScreenPage {
         TotalsStrip {
             objectName: "homeStrip"
             Layout.fillWidth: true
-            picture: state.pictureUrl
+            picture: home.pictureUrl
             label: "Available"
-            amount: state.available
-            showsAdmin: state.showsAdmin
+            amount: home.available
+            showsAdmin: home.showsAdmin
             onPictureTapped: page.push(profile)
             onAdminTapped: page.push(adminPanel)
         }
@@ -84,11 +84,11 @@ ScreenPage {
             topMargin: 8
             bottomMargin: 80
             spacing: 6
-            model: state.tiles
+            model: home.tiles
             delegate: TileCard {
                 x: 8
                 width: ListView.view.width - 16
-                onClicked: state.openTile(modelData.position)
+                onClicked: home.openTile(modelData.position)
             }
         }
     }

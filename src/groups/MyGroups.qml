@@ -9,16 +9,16 @@ import Kovalo
 ScreenPage {
     id: page
     objectName: "MyGroups"
-    screenState: state
+    screenState: myGroups
     focus: true
 
     MyGroupsState {
-        id: state
+        id: myGroups
         objectName: "myGroupsState"
     }
 
-    Component.onCompleted: state.initState()
-    onRetryRequested: state.populateGroups()
+    Component.onCompleted: myGroups.initState()
+    onRetryRequested: myGroups.populateGroups()
     StackView.onActivated: forceActiveFocus()
     Keys.onBackPressed: event => {
         event.accepted = true
@@ -26,7 +26,7 @@ ScreenPage {
     }
 
     Connections {
-        target: state
+        target: myGroups
         function onOpenDashBoard() {
             if (page.StackView.view)
                 page.StackView.view.push(dashBoardComponent)
@@ -41,9 +41,9 @@ ScreenPage {
 
     // A load clears the search text; the field follows.
     Connections {
-        target: state.groups
+        target: myGroups.groups
         function onSearchTextChanged() {
-            if (state.groups.searchText === "")
+            if (myGroups.groups.searchText === "")
                 searchField.text = ""
         }
     }
@@ -54,11 +54,11 @@ ScreenPage {
     }
 
     header: AppHeader {
-        title: state.title
+        title: myGroups.title
         AppBarButton {
             objectName: "refreshButton"
             iconName: "refresh"
-            onClicked: state.populateGroups()
+            onClicked: myGroups.populateGroups()
         }
     }
 
@@ -71,10 +71,10 @@ ScreenPage {
             id: orderBox
             objectName: "orderBox"
             Layout.fillWidth: true
-            model: state.orderOptions
+            model: myGroups.orderOptions
             currentIndex: -1
-            displayText: state.selectedOrder === "" ? "Specify Order Criteria" : state.selectedOrder
-            onActivated: index => state.orderByGroups(state.orderOptions[index])
+            displayText: myGroups.selectedOrder === "" ? "Specify Order Criteria" : myGroups.selectedOrder
+            onActivated: index => myGroups.orderByGroups(myGroups.orderOptions[index])
         }
 
         BuildTextField {
@@ -83,7 +83,7 @@ ScreenPage {
             Layout.fillWidth: true
             iconName: "search"
             hint: " Group code or Group Name"
-            onTextEdited: state.filterAction(text)
+            onTextEdited: myGroups.filterAction(text)
         }
 
         Item {
@@ -92,13 +92,13 @@ ScreenPage {
 
             ProgressRing {
                 anchors.centerIn: parent
-                visible: state.loading
+                visible: myGroups.loading
             }
 
             EmptyListView {
                 objectName: "emptyGroups"
                 anchors.fill: parent
-                visible: !state.loading && state.groups.count === 0
+                visible: !myGroups.loading && myGroups.groups.count === 0
                 message: "You have not created or joined any group yet.."
             }
 
@@ -107,13 +107,13 @@ ScreenPage {
                 objectName: "groupList"
                 anchors.fill: parent
                 clip: true
-                visible: !state.loading && state.groups.count > 0
-                model: state.groups
+                visible: !myGroups.loading && myGroups.groups.count > 0
+                model: myGroups.groups
                 reuseItems: true
                 spacing: 6
                 delegate: GroupCard {
                     width: ListView.view.width
-                    onOpened: state.openGroup(index)
+                    onOpened: myGroups.openGroup(index)
                 }
             }
         }
@@ -173,15 +173,15 @@ ScreenPage {
         heading: "Create Group"
         confirmText: "Create"
         confirmName: "createButton"
-        onConfirmed: state.createPressed()
+        onConfirmed: myGroups.createPressed()
 
         BuildCodeTextField {
             objectName: "groupNameField"
             width: parent.width
             iconName: "group"
             hint: "Group Name"
-            text: state.nameText
-            onTextEdited: state.nameText = text
+            text: myGroups.nameText
+            onTextEdited: myGroups.nameText = text
         }
         BuildTextField {
             objectName: "groupSizeField"
@@ -189,8 +189,8 @@ ScreenPage {
             iconName: "group"
             hint: "Number of members"
             keyboardHints: Qt.ImhDigitsOnly
-            text: state.numberText
-            onTextEdited: state.numberText = text
+            text: myGroups.numberText
+            onTextEdited: myGroups.numberText = text
         }
     }
 
@@ -200,7 +200,7 @@ ScreenPage {
         heading: "Join Group"
         confirmText: "Join"
         confirmName: "joinButton"
-        onConfirmed: state.joinPressed()
+        onConfirmed: myGroups.joinPressed()
 
         BuildCodeTextField {
             objectName: "groupCodeField"
@@ -208,8 +208,8 @@ ScreenPage {
             iconName: "receipt"
             hint: "Group Code"
             keyboardHints: Qt.ImhDigitsOnly
-            text: state.codeText
-            onTextEdited: state.codeText = text
+            text: myGroups.codeText
+            onTextEdited: myGroups.codeText = text
         }
     }
 }

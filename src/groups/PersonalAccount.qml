@@ -9,26 +9,26 @@ import Kovalo
 ScreenPage {
     id: page
     objectName: "PersonalAccount"
-    screenState: state
+    screenState: account
 
     // Where this page pushes its screens; the workspace sets it.
-    property StackView navigator: StackView.view
+    property StackView navigationStack: StackView.view
 
     PersonalAccountState {
-        id: state
+        id: account
         objectName: "personalAccountState"
     }
 
-    Component.onCompleted: state.initState()
-    onRetryRequested: state.populateDashBoard()
+    Component.onCompleted: account.initState()
+    onRetryRequested: account.populateDashBoard()
 
     function push(component, properties) {
-        if (page.navigator)
-            page.navigator.push(component, properties || {})
+        if (page.navigationStack)
+            page.navigationStack.push(component, properties || {})
     }
 
     Connections {
-        target: state
+        target: account
         function onOpenSpecificTransactions(title, url, scope) {
             page.push(specificTransactions,
                       { transactionTitle: title, transactionUrl: url, scope: scope })
@@ -44,7 +44,7 @@ ScreenPage {
     Component { id: profile; Profile {} }
 
     header: AppHeader {
-        title: state.title
+        title: account.title
         AppBarButton {
             objectName: "addButton"
             iconName: "add"
@@ -53,7 +53,7 @@ ScreenPage {
         AppBarButton {
             objectName: "refreshButton"
             iconName: "refresh"
-            onClicked: state.populateDashBoard()
+            onClicked: account.populateDashBoard()
         }
     }
 
@@ -68,9 +68,9 @@ ScreenPage {
         TotalsStrip {
             objectName: "accountStrip"
             Layout.fillWidth: true
-            picture: state.pictureUrl
+            picture: account.pictureUrl
             label: "Savings"
-            amount: state.savings
+            amount: account.savings
             onPictureTapped: page.push(profile)
         }
 
@@ -82,11 +82,11 @@ ScreenPage {
             topMargin: 8
             bottomMargin: 80
             spacing: 6
-            model: state.tiles
+            model: account.tiles
             delegate: TileCard {
                 x: 8
                 width: ListView.view.width - 16
-                onClicked: state.openTile(modelData.position)
+                onClicked: account.openTile(modelData.position)
             }
         }
     }

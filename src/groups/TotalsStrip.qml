@@ -42,6 +42,7 @@ Rectangle {
 
             RoundPicture {
                 objectName: "userPicture"
+                Layout.leftMargin: 8
                 diameter: 50
                 source: strip.picture
                 placeholder: "qrc:/assets/images/blank.png"

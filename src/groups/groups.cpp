@@ -28,7 +28,11 @@ ListModel<Group>::Schema groupSchema()
     schema.roles = {
         {"groupName", [](const Group &g) { return QVariant(g.groupName); }},
         {"groupCode", [](const Group &g) { return QVariant(g.groupCode); }},
-        {"logo", [](const Group &g) { return QVariant(Pictures::groupLogo(g.groupImage)); }},
+        // No address for a group without a logo: the view shows the placeholder at once.
+        {"logo",
+         [](const Group &g) {
+             return QVariant(g.groupImage.isEmpty() ? QUrl() : Pictures::groupLogo(g.groupImage));
+         }},
         {"membersLabel",
          [](const Group &g) { return QVariant(MyGroupsState::memberCountLabel(g.groupMembers)); }},
         {"since",

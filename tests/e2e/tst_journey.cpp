@@ -79,7 +79,8 @@ public:
         QNetworkAccessManager network;
         QNetworkReply *reply = network.get(
             QNetworkRequest(QUrl(origin() + QStringLiteral("/kovaloapi/") + pathWithQuery)));
-        QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000);
+        if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
+            return {};
         const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
         reply->deleteLater();
         return document;
@@ -159,14 +160,32 @@ public:
         const bool shown = QTest::qWaitFor([&] { return currentScreen() == name; }, timeoutMs);
         // Let a push transition end before acting on the screen.
         QObject *navigator = findNamed(m_window, QStringLiteral("navigator"), false);
-        QTest::qWaitFor([navigator] { return !navigator->property("busy").toBool(); }, 5000);
-        return shown;
+        return shown &&
+               QTest::qWaitFor([navigator] { return !navigator->property("busy").toBool(); }, 5000);
+    }
+
+    // Scrolls the flickables around target until it is inside their view.
+    static void bringIntoView(QQuickItem *target)
+    {
+        for (QQuickItem *up = target->parentItem(); up; up = up->parentItem()) {
+            if (!up->inherits("QQuickFlickable"))
+                continue;
+            QQuickItem *content = up->property("contentItem").value<QQuickItem *>();
+            const QRectF box =
+                target->mapRectToItem(content, QRectF(0, 0, target->width(), target->height()));
+            const qreal top = up->property("contentY").toReal();
+            if (box.top() < top)
+                up->setProperty("contentY", box.top());
+            else if (box.bottom() > top + up->height())
+                up->setProperty("contentY", box.bottom() - up->height());
+        }
     }
 
     bool click(QQuickItem *target) const
     {
         if (!target)
             return false;
+        bringIntoView(target);
         const QPointF centre =
             target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
@@ -181,7 +200,8 @@ public:
         if (!field)
             return false;
         field->forceActiveFocus();
-        QTest::keyClicks(m_window, text);
+        for (const QChar c : text)
+            QTest::keyClick(m_window, c.toLatin1());
         return true;
     }
 
@@ -249,11 +269,12 @@ private slots:
         QVERIFY(app.window());
         QVERIFY(QTest::qWaitForWindowExposed(app.window()));
         QVERIFY(app.waitForScreen(QStringLiteral("LoginSignUpScreen")));
-        app.screenshot(QStringLiteral("01-login"));
 
         const QString phone = QStringLiteral("0798765432");
         signUp(app, QStringLiteral("Amina"), QStringLiteral("Wekesa"), phone,
                QStringLiteral("4321"));
+        if (QTest::currentTestFailed())
+            return;
         logIn(app, phone, QStringLiteral("4321"));
         if (QTest::currentTestFailed())
             return;
@@ -284,7 +305,9 @@ private slots:
         QVERIFY(app.waitFor(QStringLiteral("groupNameText")));
         QCOMPARE(app.text(QStringLiteral("groupNameText")), QStringLiteral("JAMII SAVERS"));
         QCOMPARE(app.text(QStringLiteral("membersText")), QStringLiteral("1 MEMBER"));
-        QVERIFY(!app.item(QStringLiteral("createGroupDialog"))->property("visible").toBool());
+        QObject *createDialog = app.find(QStringLiteral("createGroupDialog"));
+        QVERIFY(createDialog);
+        QTRY_VERIFY(!createDialog->property("visible").toBool());
         app.screenshot(QStringLiteral("05-groups-one"));
 
         QVERIFY(app.click(QStringLiteral("groupNameText")));
@@ -380,20 +403,32 @@ private slots:
 void TestJourney::signUp(App &app, const QString &fname, const QString &lname, const QString &phone,
                          const QString &pin)
 {
-    Q_UNUSED(app);
-    Q_UNUSED(fname);
-    Q_UNUSED(lname);
-    Q_UNUSED(phone);
-    Q_UNUSED(pin);
-    QSKIP("the login screen has no sign-up form yet");
+    QVERIFY(app.click(QStringLiteral("signupTab")));
+    QVERIFY(app.waitFor(QStringLiteral("signUpForm")));
+    QVERIFY(app.type(QStringLiteral("firstNameField"), fname));
+    QVERIFY(app.type(QStringLiteral("secondNameField"), lname));
+    QVERIFY(
+        app.type(QStringLiteral("emailField"), fname.toLower() + QStringLiteral("@example.com")));
+    QVERIFY(app.type(QStringLiteral("signUpPhoneField"), phone));
+    QVERIFY(app.type(QStringLiteral("signUpPinField"), pin));
+    QVERIFY(app.type(QStringLiteral("confirmPinField"), pin));
+    app.screenshot(QStringLiteral("01-signup"));
+    QVERIFY(app.click(QStringLiteral("signupButton")));
+    QVERIFY(app.waitFor(QStringLiteral("resultOk")));
+    QCOMPARE(app.item(QStringLiteral("resultIcon"))->property("name").toString(),
+             QStringLiteral("check_circle"));
+    QVERIFY(app.click(QStringLiteral("resultOk")));
+    QTRY_VERIFY(app.find(QStringLiteral("resultOk")) == nullptr);
 }
 
 void TestJourney::logIn(App &app, const QString &phone, const QString &pin)
 {
-    Q_UNUSED(app);
-    Q_UNUSED(phone);
-    Q_UNUSED(pin);
-    QSKIP("the login screen has no login form yet");
+    QVERIFY(app.click(QStringLiteral("loginTab")));
+    QVERIFY(app.waitFor(QStringLiteral("loginForm")));
+    QVERIFY(app.type(QStringLiteral("phoneField"), phone));
+    QVERIFY(app.type(QStringLiteral("pinField"), pin));
+    app.screenshot(QStringLiteral("00-login"));
+    QVERIFY(app.click(QStringLiteral("loginButton")));
 }
 
 QTEST_MAIN(TestJourney)
