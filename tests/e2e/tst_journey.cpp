@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <algorithm>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(KovaloPlugin)
@@ -112,6 +113,18 @@ QObject *findNamed(QObject *root, const QString &name, bool visibleOnly)
     return nullptr;
 }
 
+void collectNamed(QObject *root, const QString &name, QList<QObject *> &found)
+{
+    if (root->objectName() == name && !found.contains(root))
+        found.append(root);
+    for (QObject *child : root->children())
+        collectNamed(child, name, found);
+    if (auto *item = qobject_cast<QQuickItem *>(root)) {
+        for (QQuickItem *child : item->childItems())
+            collectNamed(child, name, found);
+    }
+}
+
 // The application's root window, loaded as main.cpp loads it.
 class App
 {
@@ -181,9 +194,24 @@ public:
         }
     }
 
+    // A closing loading dialog stays modal until its exit transition ends and takes the taps
+    // meant for the screen below.
+    bool waitForLoadingDialogsClosed() const
+    {
+        return QTest::qWaitFor(
+            [this] {
+                QList<QObject *> dialogs;
+                collectNamed(m_window, QStringLiteral("loadingDialog"), dialogs);
+                return std::none_of(dialogs.cbegin(), dialogs.cend(), [](const QObject *dialog) {
+                    return dialog->property("visible").toBool();
+                });
+            },
+            10000);
+    }
+
     bool click(QQuickItem *target) const
     {
-        if (!target)
+        if (!target || !waitForLoadingDialogsClosed())
             return false;
         bringIntoView(target);
         const QPointF centre =
