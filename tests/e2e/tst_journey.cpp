@@ -425,6 +425,16 @@ private slots:
             },
             10000));
         app.screenshot(QStringLiteral("13-demo-account"));
+
+        // Back leaves the workspace for the group list, which asks before leaving the app.
+        QTest::keyClick(app.window(), Qt::Key_Back);
+        QVERIFY(app.waitForScreen(QStringLiteral("MyGroups")));
+        QTest::keyClick(app.window(), Qt::Key_Back);
+        QObject *exitPopup =
+            findNamed(app.item(QStringLiteral("MyGroups")), QStringLiteral("exitPopup"), false);
+        QVERIFY(exitPopup);
+        QTRY_VERIFY(exitPopup->property("visible").toBool());
+        QCOMPARE(app.currentScreen(), QStringLiteral("MyGroups"));
     }
 };
 
