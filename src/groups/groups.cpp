@@ -1,0 +1,246 @@
+#include "groups.h"
+
+#include "endpoints.h"
+#include "formatting.h"
+#include "pictures.h"
+#include "prefkeys.h"
+#include "prefs.h"
+#include "validation.h"
+#include "webservice.h"
+
+#include <utility>
+
+namespace {
+
+// The dialog fields, shared by every instance of the screen for the life of the process.
+QString nameController;
+QString numberController;
+QString codeController;
+
+const QString byName = QStringLiteral("groupName");
+const QString orderByName = QStringLiteral("Group Name");
+const QString orderByNameDesc = QStringLiteral("Group Name Desc");
+
+ListModel<Group>::Schema groupSchema()
+{
+    using Model = ListModel<Group>;
+    Model::Schema schema;
+    schema.roles = {
+        {"groupName", [](const Group &g) { return QVariant(g.groupName); }},
+        {"groupCode", [](const Group &g) { return QVariant(g.groupCode); }},
+        // No address for a group without a logo: the view shows the placeholder at once.
+        {"logo",
+         [](const Group &g) {
+             return QVariant(g.groupImage.isEmpty() ? QUrl() : Pictures::groupLogo(g.groupImage));
+         }},
+        {"membersLabel",
+         [](const Group &g) { return QVariant(MyGroupsState::memberCountLabel(g.groupMembers)); }},
+        {"since",
+         [](const Group &g) { return QVariant(Formatting::verboseDate(g.groupCreateDate)); }},
+        {"userActive", [](const Group &g) { return QVariant(g.userActive); }},
+    };
+    schema.searchFields = {[](const Group &g) { return g.groupName; },
+                           [](const Group &g) { return g.groupCode; }};
+    schema.sortKeys = {Model::SortKey::byText(byName, [](const Group &g) { return g.groupName; })};
+    return schema;
+}
+
+ScreenState::ResultKind kindOf(const CommandAnswer &answer)
+{
+    if (answer.code == 1)
+        return ScreenState::ResultKind::Success;
+    return answer.code == 0 ? ScreenState::ResultKind::Error : ScreenState::ResultKind::Info;
+}
+
+} // namespace
+
+MyGroupsState::MyGroupsState(QObject *parent)
+    : ScreenState(parent), m_groups(new ListModel<Group>(groupSchema(), this))
+{
+    connect(m_groups, &RecordListModel::countChanged, this, &MyGroupsState::titleChanged);
+}
+
+QString MyGroupsState::title() const
+{
+    return QStringLiteral("Your Groups (%1)").arg(m_groups->count());
+}
+
+QStringList MyGroupsState::orderOptions()
+{
+    return {orderByName, orderByNameDesc};
+}
+
+QString MyGroupsState::nameText()
+{
+    return nameController;
+}
+QString MyGroupsState::numberText()
+{
+    return numberController;
+}
+QString MyGroupsState::codeText()
+{
+    return codeController;
+}
+
+void MyGroupsState::setNameText(const QString &text)
+{
+    if (std::exchange(nameController, text) != text)
+        emit dialogTextsChanged();
+}
+
+void MyGroupsState::setNumberText(const QString &text)
+{
+    if (std::exchange(numberController, text) != text)
+        emit dialogTextsChanged();
+}
+
+void MyGroupsState::setCodeText(const QString &text)
+{
+    if (std::exchange(codeController, text) != text)
+        emit dialogTextsChanged();
+}
+
+QString MyGroupsState::memberCountLabel(const QString &groupMembers)
+{
+    bool isNumber = false;
+    const qlonglong count = groupMembers.trimmed().toLongLong(&isNumber);
+    if (isNumber && count == 0)
+        return QStringLiteral(" NO MEMBER");
+    return groupMembers +
+           (isNumber && count >= 2 ? QStringLiteral(" MEMBERS") : QStringLiteral(" MEMBER"));
+}
+
+void MyGroupsState::initState()
+{
+    getPhone();
+}
+
+void MyGroupsState::getPhone()
+{
+    m_phone = Prefs().getStringValuesSF(PrefKeys::phone).value_or(QString());
+    populateGroups();
+}
+
+void MyGroupsState::populateGroups()
+{
+    m_groups->setRecords({});
+    setSelectedOrder({});
+    Webservice::load(Group::all(Endpoints::getGroups(m_phone).target()), this,
+                     [this](Result<QList<Group>> answer) {
+                         if (!answer.ok()) {
+                             emit loadFailed(answer.failure().message);
+                             return;
+                         }
+                         m_groups->setRecords(std::move(answer).value());
+                         setSelectedOrder({});
+                         if (std::exchange(m_loading, false))
+                             emit loadingChanged();
+                     });
+}
+
+void MyGroupsState::filterAction(const QString &text)
+{
+    m_groups->search(text);
+}
+
+void MyGroupsState::orderByGroups(const QString &order)
+{
+    if (order != orderByName && order != orderByNameDesc)
+        return;
+    m_groups->sortBy(byName, order == orderByNameDesc);
+    setSelectedOrder(order);
+}
+
+void MyGroupsState::setSelectedOrder(const QString &order)
+{
+    if (std::exchange(m_selectedOrder, order) != order)
+        emit selectedOrderChanged();
+}
+
+void MyGroupsState::openGroup(int row)
+{
+    const Group *group = m_groups->recordAt(row);
+    if (!group)
+        return;
+    if (group->userActive == QStringLiteral("0")) {
+        showResult(ResultKind::Error, QStringLiteral("Group Access"),
+                   QStringLiteral("You have been deactivated from the group. Please contact "
+                                  "your Group Admin"));
+        return;
+    }
+    // Opening never waits for the statistics call; its answer and failures do not matter.
+    Endpoints::send(Endpoints::usageStatistics(group->groupCode, m_phone), this,
+                    [](const Result<StatusAnswer> &) {});
+    Prefs().saveClickedGroup(*group);
+    emit openDashBoard();
+}
+
+void MyGroupsState::createPressed()
+{
+    if (nameController.isEmpty()) {
+        showSnackbar(QStringLiteral("Provide a name for the group"));
+        return;
+    }
+    if (!Validation::isNumber(numberController)) {
+        showSnackbar(QStringLiteral("Group size cant be empty or less than 2"));
+        return;
+    }
+    showLoading(QStringLiteral("Please wait as we create the group.."), QStringLiteral("Group"));
+    createGroup();
+}
+
+void MyGroupsState::createGroup()
+{
+    Endpoints::send(
+        Endpoints::createGroup(m_phone, nameController.trimmed(), numberController.trimmed()), this,
+        [this](Result<CommandAnswer> answer) {
+            hideLoading();
+            if (!answer.ok()) {
+                // The dialog stays open with its text, so the user can send it again.
+                showSnackbar(answer.failure().message);
+                return;
+            }
+            const std::optional<int> code = answer.value().code;
+            // 0 refused, 3 a group of that name exists: the list has not changed.
+            const bool reload = code != 0 && code != 3;
+            showResult(kindOf(answer.value()), QStringLiteral("Group"), answer.value().message,
+                       [this, reload] {
+                           setNameText({});
+                           setNumberText({});
+                           if (reload)
+                               populateGroups();
+                           emit createGroupFinished();
+                       });
+        });
+}
+
+void MyGroupsState::joinPressed()
+{
+    // Counted before trimming; the code is trimmed when it is sent.
+    if (codeController.size() < 5) {
+        showSnackbar(QStringLiteral("Provide the 5-digit group code"));
+        return;
+    }
+    showLoading(QStringLiteral("Please wait as we add you to the group.."),
+                QStringLiteral("Joining Group"));
+    joinGroup();
+}
+
+void MyGroupsState::joinGroup()
+{
+    Endpoints::send(Endpoints::joinGroup(m_phone, codeController.trimmed()), this,
+                    [this](Result<CommandAnswer> answer) {
+                        hideLoading();
+                        if (!answer.ok()) {
+                            showSnackbar(answer.failure().message);
+                            return;
+                        }
+                        showResult(kindOf(answer.value()), QStringLiteral("Join Group"),
+                                   answer.value().message, [this] {
+                                       setCodeText({});
+                                       populateGroups();
+                                       emit joinGroupFinished();
+                                   });
+                    });
+}

@@ -1,0 +1,473 @@
+// Journeys through the real screens, loaded from the application's root, against the real
+// devserver on an ephemeral loopback port. With KOVALO_SCREENSHOT_DIR set, every screen
+// visited is saved there as a PNG.
+
+#include "formatting.h"
+#include "myhttpoverrides.h"
+#include "serviceaddress.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <algorithm>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(KovaloPlugin)
+
+namespace {
+
+// kovalo-devserver with a throw-away database, on a port it picks itself.
+class DevServer
+{
+public:
+    explicit DevServer(const QStringList &extraArgs = {})
+    {
+        m_process.setProgram(QStringLiteral(KOVALO_DEVSERVER_BIN));
+        m_process.setArguments(
+            QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
+                        m_dir.filePath(QStringLiteral("e2e.sqlite")), QStringLiteral("--files"),
+                        m_dir.filePath(QStringLiteral("files")), QStringLiteral("--fast-hash")} +
+            extraArgs);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+        const QRegularExpression portLine(QStringLiteral("^([0-9]+)$"),
+                                          QRegularExpression::MultilineOption);
+        QByteArray out;
+        for (int i = 0; i < 600 && m_port == 0; ++i) {
+            if (!m_process.waitForReadyRead(100) && m_process.state() == QProcess::NotRunning)
+                break;
+            out += m_process.readAllStandardOutput();
+            const auto match = portLine.match(QString::fromUtf8(out));
+            if (match.hasMatch())
+                m_port = match.captured(1).toInt();
+        }
+    }
+
+    ~DevServer()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    DevServer(const DevServer &) = delete;
+    DevServer &operator=(const DevServer &) = delete;
+
+    [[nodiscard]] bool started() const { return m_port > 0; }
+    [[nodiscard]] QString origin() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    }
+
+    // The answer of a GET as JSON, read apart from the client's own network layer.
+    QJsonDocument getJson(const QString &pathWithQuery)
+    {
+        QNetworkAccessManager network;
+        QNetworkReply *reply = network.get(
+            QNetworkRequest(QUrl(origin() + QStringLiteral("/kovaloapi/") + pathWithQuery)));
+        if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
+            return {};
+        const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
+        reply->deleteLater();
+        return document;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    int m_port = 0;
+};
+
+QObject *findNamed(QObject *root, const QString &name, bool visibleOnly)
+{
+    if (root->objectName() == name) {
+        auto *item = qobject_cast<QQuickItem *>(root);
+        if (!visibleOnly || !item || item->isVisible())
+            return root;
+    }
+    for (QObject *child : root->children()) {
+        if (QObject *found = findNamed(child, name, visibleOnly))
+            return found;
+    }
+    if (auto *item = qobject_cast<QQuickItem *>(root)) {
+        for (QQuickItem *child : item->childItems()) {
+            if (QObject *found = findNamed(child, name, visibleOnly))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+void collectNamed(QObject *root, const QString &name, QList<QObject *> &found)
+{
+    if (root->objectName() == name && !found.contains(root))
+        found.append(root);
+    for (QObject *child : root->children())
+        collectNamed(child, name, found);
+    if (auto *item = qobject_cast<QQuickItem *>(root)) {
+        for (QQuickItem *child : item->childItems())
+            collectNamed(child, name, found);
+    }
+}
+
+// The application's root window, loaded as main.cpp loads it.
+class App
+{
+public:
+    App()
+    {
+        m_engine.setNetworkAccessManagerFactory(&m_overrides);
+        m_engine.addImportPath(QStringLiteral("qrc:/"));
+        m_engine.load(QUrl(QStringLiteral("qrc:/Kovalo/Main.qml")));
+        if (!m_engine.rootObjects().isEmpty())
+            m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().first());
+    }
+
+    [[nodiscard]] QQuickWindow *window() const { return m_window; }
+
+    // The shown object of that name (items hidden by the navigation stack are skipped).
+    [[nodiscard]] QObject *find(const QString &name) const
+    {
+        return findNamed(m_window, name, true);
+    }
+    [[nodiscard]] QQuickItem *item(const QString &name) const
+    {
+        return qobject_cast<QQuickItem *>(find(name));
+    }
+    [[nodiscard]] QQuickItem *itemIn(QQuickItem *parent, const QString &name) const
+    {
+        return qobject_cast<QQuickItem *>(findNamed(parent, name, true));
+    }
+
+    bool waitFor(const QString &name, int timeoutMs = 10000) const
+    {
+        return QTest::qWaitFor([&] { return find(name) != nullptr; }, timeoutMs);
+    }
+
+    // The topmost screen of the navigation stack.
+    [[nodiscard]] QString currentScreen() const
+    {
+        QObject *navigator = findNamed(m_window, QStringLiteral("navigator"), false);
+        auto *current =
+            navigator ? navigator->property("currentItem").value<QQuickItem *>() : nullptr;
+        return current ? current->objectName() : QString();
+    }
+
+    bool waitForScreen(const QString &name, int timeoutMs = 10000) const
+    {
+        const bool shown = QTest::qWaitFor([&] { return currentScreen() == name; }, timeoutMs);
+        // Let a push transition end before acting on the screen.
+        QObject *navigator = findNamed(m_window, QStringLiteral("navigator"), false);
+        return shown &&
+               QTest::qWaitFor([navigator] { return !navigator->property("busy").toBool(); }, 5000);
+    }
+
+    // Scrolls the flickables around target until it is inside their view.
+    static void bringIntoView(QQuickItem *target)
+    {
+        for (QQuickItem *up = target->parentItem(); up; up = up->parentItem()) {
+            if (!up->inherits("QQuickFlickable"))
+                continue;
+            QQuickItem *content = up->property("contentItem").value<QQuickItem *>();
+            const QRectF box =
+                target->mapRectToItem(content, QRectF(0, 0, target->width(), target->height()));
+            const qreal top = up->property("contentY").toReal();
+            if (box.top() < top)
+                up->setProperty("contentY", box.top());
+            else if (box.bottom() > top + up->height())
+                up->setProperty("contentY", box.bottom() - up->height());
+        }
+    }
+
+    // A closing loading dialog stays modal until its exit transition ends and takes the taps
+    // meant for the screen below.
+    bool waitForLoadingDialogsClosed() const
+    {
+        return QTest::qWaitFor(
+            [this] {
+                QList<QObject *> dialogs;
+                collectNamed(m_window, QStringLiteral("loadingDialog"), dialogs);
+                return std::none_of(dialogs.cbegin(), dialogs.cend(), [](const QObject *dialog) {
+                    return dialog->property("visible").toBool();
+                });
+            },
+            10000);
+    }
+
+    bool click(QQuickItem *target) const
+    {
+        if (!target || !waitForLoadingDialogsClosed())
+            return false;
+        bringIntoView(target);
+        const QPointF centre =
+            target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+        return true;
+    }
+    bool click(const QString &name) const { return click(item(name)); }
+
+    // Types into the field as a keyboard would.
+    bool type(const QString &name, const QString &text) const
+    {
+        QQuickItem *field = item(name);
+        if (!field)
+            return false;
+        field->forceActiveFocus();
+        for (const QChar c : text)
+            QTest::keyClick(m_window, c.toLatin1());
+        return true;
+    }
+
+    [[nodiscard]] QString text(QQuickItem *item) const
+    {
+        return item ? item->property("text").toString() : QString();
+    }
+    [[nodiscard]] QString text(const QString &name) const { return text(item(name)); }
+
+    void screenshot(const QString &screen) const
+    {
+        const QString dir = qEnvironmentVariable("KOVALO_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        QTest::qWait(400); // pictures and transitions settle
+        const QString path = QDir(dir).filePath(screen + QStringLiteral(".png"));
+        if (!m_window->grabWindow().save(path))
+            qWarning("could not save %s", qPrintable(path));
+    }
+
+private:
+    MyHttpOverrides m_overrides;
+    QQmlApplicationEngine m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+QString amountText(double amount)
+{
+    return Formatting::forCurrency(amount);
+}
+
+double number(const QJsonObject &object, const char *key)
+{
+    return object.value(QLatin1String(key)).toString().toDouble();
+}
+
+} // namespace
+
+class TestJourney : public QObject
+{
+    Q_OBJECT
+
+    // Logs in through the login screen; it then shows the group list.
+    void logIn(App &app, const QString &phone, const QString &pin);
+    void signUp(App &app, const QString &fname, const QString &lname, const QString &phone,
+                const QString &pin);
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("KovaloTests"));
+        QCoreApplication::setApplicationName(QStringLiteral("tst_journey"));
+    }
+    void init() { QSettings().clear(); }
+    void cleanupTestCase() { QSettings().clear(); }
+
+    void newMemberCreatesAndOpensAGroup()
+    {
+        DevServer server;
+        QVERIFY(server.started());
+        QVERIFY(ServiceAddress::setOrigin(server.origin()));
+        App app;
+        QVERIFY(app.window());
+        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        QVERIFY(app.waitForScreen(QStringLiteral("LoginSignUpScreen")));
+
+        const QString phone = QStringLiteral("0798765432");
+        signUp(app, QStringLiteral("Amina"), QStringLiteral("Wekesa"), phone,
+               QStringLiteral("4321"));
+        if (QTest::currentTestFailed())
+            return;
+        logIn(app, phone, QStringLiteral("4321"));
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY(app.waitForScreen(QStringLiteral("MyGroups")));
+        QVERIFY(app.waitFor(QStringLiteral("emptyGroups")));
+        QCOMPARE(app.text(QStringLiteral("headerTitle")), QStringLiteral("Your Groups (0)"));
+        app.screenshot(QStringLiteral("02-groups-empty"));
+
+        QVERIFY(app.click(QStringLiteral("createGroupButton")));
+        QVERIFY(app.waitFor(QStringLiteral("groupNameField")));
+        QVERIFY(app.type(QStringLiteral("groupNameField"), QStringLiteral("Jamii savers")));
+        QVERIFY(app.type(QStringLiteral("groupSizeField"), QStringLiteral("12")));
+        QCOMPARE(app.text(QStringLiteral("groupNameField")), QStringLiteral("JAMII SAVERS"));
+        app.screenshot(QStringLiteral("03-create-group"));
+        QVERIFY(app.click(QStringLiteral("createButton")));
+        QVERIFY(app.waitFor(QStringLiteral("resultOk")));
+        QVERIFY(app.text(QStringLiteral("resultMessage")).contains(QRegularExpression("\\d{5}")));
+        app.screenshot(QStringLiteral("04-group-created"));
+        QVERIFY(app.click(QStringLiteral("resultOk")));
+
+        // The list reloads with the new group, whose creator is its administrator.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return app.text(QStringLiteral("headerTitle")) == QStringLiteral("Your Groups (1)");
+            },
+            10000));
+        QVERIFY(app.waitFor(QStringLiteral("groupNameText")));
+        QCOMPARE(app.text(QStringLiteral("groupNameText")), QStringLiteral("JAMII SAVERS"));
+        QCOMPARE(app.text(QStringLiteral("membersText")), QStringLiteral("1 MEMBER"));
+        QObject *createDialog = app.find(QStringLiteral("createGroupDialog"));
+        QVERIFY(createDialog);
+        QTRY_VERIFY(!createDialog->property("visible").toBool());
+        app.screenshot(QStringLiteral("05-groups-one"));
+
+        QVERIFY(app.click(QStringLiteral("groupNameText")));
+        QVERIFY(app.waitForScreen(QStringLiteral("DashBoard")));
+        QVERIFY(app.waitFor(QStringLiteral("Home")));
+        QCOMPARE(app.text(QStringLiteral("headerTitle")), QStringLiteral("JAMII SAVERS"));
+        QVERIFY(app.waitFor(QStringLiteral("adminButton")));
+        QVERIFY(app.waitFor(QStringLiteral("tile_12")));
+        QCOMPARE(app.text(QStringLiteral("stripAmount")), amountText(0));
+        QCOMPARE(
+            app.text(app.itemIn(app.item(QStringLiteral("tile_1")), QStringLiteral("tileValue"))),
+            amountText(0));
+        app.screenshot(QStringLiteral("06-home-new-group"));
+
+        QVERIFY(app.click(QStringLiteral("tab_account")));
+        QVERIFY(app.waitFor(QStringLiteral("PersonalAccount")));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return app.text(QStringLiteral("headerTitle")) == QStringLiteral("Amina's Account");
+            },
+            10000));
+        QCOMPARE(app.text(QStringLiteral("stripAmount")), amountText(0));
+        QVERIFY(app.find(QStringLiteral("Home")) == nullptr);
+        app.screenshot(QStringLiteral("07-account-new-group"));
+    }
+
+    void demoMemberSeesTheServicesTotals()
+    {
+        DevServer server({QStringLiteral("--seed"), QStringLiteral("demo")});
+        QVERIFY(server.started());
+        QVERIFY(ServiceAddress::setOrigin(server.origin()));
+        App app;
+        QVERIFY(app.window());
+        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        QVERIFY(app.waitForScreen(QStringLiteral("LoginSignUpScreen")));
+
+        logIn(app, QStringLiteral("0712345678"), QStringLiteral("1234"));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(app.waitForScreen(QStringLiteral("MyGroups")));
+        QVERIFY(app.waitFor(QStringLiteral("groupCard_48213")));
+        QCOMPARE(app.text(QStringLiteral("headerTitle")), QStringLiteral("Your Groups (2)"));
+        app.screenshot(QStringLiteral("11-demo-groups"));
+
+        QVERIFY(app.click(app.itemIn(app.item(QStringLiteral("groupCard_48213")),
+                                     QStringLiteral("groupNameText"))));
+        QVERIFY(app.waitForScreen(QStringLiteral("DashBoard")));
+        QVERIFY(app.waitFor(QStringLiteral("tile_12")));
+
+        const QJsonArray answer =
+            server.getJson(QStringLiteral("dashboard.php?groupCode=48213")).array();
+        QVERIFY(!answer.isEmpty());
+        const QJsonObject totals = answer.first().toObject();
+        const double available =
+            number(totals, "total_contribution") + number(totals, "interest_paid_so_far") +
+            number(totals, "total_fines") + number(totals, "total_repayed_loans") -
+            number(totals, "total_taken_loans");
+        QVERIFY(number(totals, "total_contribution") > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(app.text(QStringLiteral("stripAmount")), amountText(available),
+                                  10000);
+
+        const QList<std::pair<int, const char *>> tiles{
+            {1, "total_contribution"},   {2, "total_taken_loans"},    {3, "total_repayed_loans"},
+            {4, "total_fines"},          {5, "interest_paid_so_far"}, {6, "totalUnPaidLoans"},
+            {7, "totalUnPaidInterests"}, {8, "totalUnPaidFines"},     {9, "interest_this_month"},
+            {11, "membership_fee"}};
+        for (const auto &[position, key] : tiles) {
+            QQuickItem *tile = app.item(QStringLiteral("tile_%1").arg(position));
+            if (!tile) {
+                // Below the fold: bring it into view.
+                auto *list = app.item(QStringLiteral("tileList"));
+                QMetaObject::invokeMethod(list, "positionViewAtEnd");
+                QVERIFY(app.waitFor(QStringLiteral("tile_%1").arg(position)));
+                tile = app.item(QStringLiteral("tile_%1").arg(position));
+            }
+            QCOMPARE(app.text(app.itemIn(tile, QStringLiteral("tileValue"))),
+                     amountText(number(totals, key)));
+        }
+        QMetaObject::invokeMethod(app.item(QStringLiteral("tileList")), "positionViewAtBeginning");
+        app.screenshot(QStringLiteral("12-demo-home"));
+
+        QVERIFY(app.click(QStringLiteral("tab_account")));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return app.text(QStringLiteral("headerTitle"))
+                    .endsWith(QStringLiteral("'s Account"));
+            },
+            10000));
+        app.screenshot(QStringLiteral("13-demo-account"));
+
+        // Back leaves the workspace for the group list, which asks before leaving the app.
+        QTest::keyClick(app.window(), Qt::Key_Back);
+        QVERIFY(app.waitForScreen(QStringLiteral("MyGroups")));
+        QTest::keyClick(app.window(), Qt::Key_Back);
+        QObject *exitPopup =
+            findNamed(app.item(QStringLiteral("MyGroups")), QStringLiteral("exitPopup"), false);
+        QVERIFY(exitPopup);
+        QTRY_VERIFY(exitPopup->property("visible").toBool());
+        QCOMPARE(app.currentScreen(), QStringLiteral("MyGroups"));
+    }
+};
+
+void TestJourney::signUp(App &app, const QString &fname, const QString &lname, const QString &phone,
+                         const QString &pin)
+{
+    QVERIFY(app.click(QStringLiteral("signupTab")));
+    QVERIFY(app.waitFor(QStringLiteral("signUpForm")));
+    QVERIFY(app.type(QStringLiteral("firstNameField"), fname));
+    QVERIFY(app.type(QStringLiteral("secondNameField"), lname));
+    QVERIFY(
+        app.type(QStringLiteral("emailField"), fname.toLower() + QStringLiteral("@example.com")));
+    QVERIFY(app.type(QStringLiteral("signUpPhoneField"), phone));
+    QVERIFY(app.type(QStringLiteral("signUpPinField"), pin));
+    QVERIFY(app.type(QStringLiteral("confirmPinField"), pin));
+    app.screenshot(QStringLiteral("01-signup"));
+    QVERIFY(app.click(QStringLiteral("signupButton")));
+    QVERIFY(app.waitFor(QStringLiteral("resultOk")));
+    QCOMPARE(app.item(QStringLiteral("resultIcon"))->property("name").toString(),
+             QStringLiteral("check_circle"));
+    QVERIFY(app.click(QStringLiteral("resultOk")));
+    QTRY_VERIFY(app.find(QStringLiteral("resultOk")) == nullptr);
+}
+
+void TestJourney::logIn(App &app, const QString &phone, const QString &pin)
+{
+    QVERIFY(app.click(QStringLiteral("loginTab")));
+    QVERIFY(app.waitFor(QStringLiteral("loginForm")));
+    QVERIFY(app.type(QStringLiteral("phoneField"), phone));
+    QVERIFY(app.type(QStringLiteral("pinField"), pin));
+    app.screenshot(QStringLiteral("00-login"));
+    QVERIFY(app.click(QStringLiteral("loginButton")));
+}
+
+QTEST_MAIN(TestJourney)
+#include "tst_journey.moc"
