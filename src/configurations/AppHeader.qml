@@ -33,11 +33,16 @@ ToolBar {
         onClicked: bar.backClicked()
     }
 
+    // Centred on the bar when it fits; otherwise it uses the room between the buttons and
+    // stays as near the centre as that room allows, so long group names are not cut early.
     StyledText {
+        id: titleText
         objectName: "headerTitle"
-        anchors.centerIn: parent
-        width: Math.min(implicitWidth,
-                        parent.width - 2 * Math.max(backButton.width, trailing.width) - 8)
+        readonly property real leftEdge: (bar.showBack ? backButton.width : 0) + 8
+        readonly property real rightEdge: parent.width - trailing.width - 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.max(0, Math.min(implicitWidth, rightEdge - leftEdge))
+        x: Math.max(leftEdge, Math.min((parent.width - width) / 2, rightEdge - width))
         text: bar.title
         textStyle: Theme.labelWhiteText
         elide: Text.ElideRight
