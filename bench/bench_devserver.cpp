@@ -4,6 +4,7 @@
 // the goal is under a second. Each iteration starts from an empty database, so the time
 // includes creating the schema and seeding the demo data.
 
+#include "devserverprocess.h"
 #include "endpoints.h"
 #include "group.h"
 #include "serviceaddress.h"
@@ -12,72 +13,30 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <optional>
 
-#ifndef KOVALO_DEVSERVER_BIN
-#define KOVALO_DEVSERVER_BIN "kovalo-devserver" // from PATH when the build has no devserver
-#endif
-
 namespace {
 
 constexpr int kLimitMs = 60000;
 const QString kDemoPhone = QStringLiteral("0712345678");
 
-// One devserver on a fresh database; stopped (outside the timing) when it goes away.
-class DemoServer
+// One devserver on a fresh database with real PIN hashing, as the run command starts it;
+// stopped (outside the timing) when it goes away.
+class DemoServer : public DevServerProcess
 {
 public:
-    DemoServer()
-    {
-        m_process.setProgram(QStringLiteral(KOVALO_DEVSERVER_BIN));
-        m_process.setArguments({QStringLiteral("--seed"), QStringLiteral("demo"),
-                                QStringLiteral("--port"), QStringLiteral("0"),
-                                QStringLiteral("--db"),
-                                m_dir.filePath(QStringLiteral("demo.sqlite"))});
-        m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.setStandardErrorFile(QProcess::nullDevice());
-    }
-    DemoServer(const DemoServer &) = delete;
-    DemoServer &operator=(const DemoServer &) = delete;
-
-    ~DemoServer()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
+    DemoServer() { setFastHash(false); }
 
     // Starts the process and blocks until it prints its port; 0 when it never does.
-    int start()
+    int startDemo()
     {
-        m_process.start();
-        static const QRegularExpression portLine(QStringLiteral("^([0-9]+)$"),
-                                                 QRegularExpression::MultilineOption);
-        QByteArray out;
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < kLimitMs) {
-            if (!m_process.waitForReadyRead(50) && m_process.state() == QProcess::NotRunning)
-                return 0;
-            out += m_process.readAllStandardOutput();
-            const auto match = portLine.match(QString::fromUtf8(out));
-            if (match.hasMatch())
-                return match.captured(1).toInt();
-        }
-        return 0;
+        DevServerProcess::start({QStringLiteral("--seed"), QStringLiteral("demo")});
+        return port();
     }
-
-private:
-    QTemporaryDir m_dir;
-    QProcess m_process;
 };
 
 // The demo user's groups through the client's own catalogue and record reader.
@@ -103,7 +62,7 @@ void BM_StartToPortLine(benchmark::State &state)
         DemoServer server;
         QElapsedTimer timer;
         timer.start();
-        const int port = server.start();
+        const int port = server.startDemo();
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         if (port == 0) {
             state.SkipWithError("the devserver did not report its port");
@@ -118,7 +77,7 @@ void BM_StartToFirstGroupList(benchmark::State &state)
         DemoServer server;
         QElapsedTimer timer;
         timer.start();
-        const int port = server.start();
+        const int port = server.startDemo();
         if (port == 0 ||
             !ServiceAddress::setOrigin(QStringLiteral("http://127.0.0.1:%1").arg(port))) {
             state.SkipWithError("the devserver did not report its port");

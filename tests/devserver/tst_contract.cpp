@@ -5,6 +5,7 @@
 
 #include "activity.h"
 #include "dashboarddata.h"
+#include "devserverprocess.h"
 #include "endpoints.h"
 #include "group.h"
 #include "member.h"
@@ -17,12 +18,11 @@
 #include "webservice.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -152,51 +152,21 @@ private:
                                                       const QString &receipt);
     QString writePicture(const QString &name, Qt::GlobalColor colour);
 
-    QTemporaryDir m_dir;
-    QProcess m_server;
-    QByteArray m_log;
+    DevServerProcess m_server;
     QString m_newGroup; // created by groups()
 };
 
 void TestContract::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    m_server.setProgram(QStringLiteral(KOVALO_DEVSERVER_BIN));
-    m_server.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
-                           m_dir.filePath(QStringLiteral("contract.sqlite")),
-                           QStringLiteral("--files"), m_dir.filePath(QStringLiteral("files")),
-                           QStringLiteral("--fast-hash"), QStringLiteral("--seed"),
-                           QStringLiteral("demo")});
-    connect(&m_server, &QProcess::readyReadStandardError, this,
-            [this] { m_log += m_server.readAllStandardError(); });
-    m_server.start();
-    QVERIFY2(m_server.waitForStarted(), qPrintable(m_server.errorString()));
-
-    const QRegularExpression portLine(QStringLiteral("^([0-9]+)$"),
-                                      QRegularExpression::MultilineOption);
-    QByteArray out;
-    int port = 0;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            out += m_server.readAllStandardOutput();
-            const auto match = portLine.match(QString::fromUtf8(out));
-            if (match.hasMatch())
-                port = match.captured(1).toInt();
-            return port > 0 || m_server.state() == QProcess::NotRunning;
-        },
-        kWaitMs));
-    QVERIFY2(port > 0, m_log.constData());
+    QVERIFY2(m_server.start({QStringLiteral("--seed"), QStringLiteral("demo")}),
+             m_server.log().constData());
     QString error;
-    QVERIFY2(ServiceAddress::setOrigin(QStringLiteral("http://127.0.0.1:%1").arg(port), &error),
-             qPrintable(error));
+    QVERIFY2(ServiceAddress::setOrigin(m_server.origin(), &error), qPrintable(error));
 }
 
 void TestContract::cleanupTestCase()
 {
-    m_server.terminate();
-    if (!m_server.waitForFinished(5000))
-        m_server.kill();
-    m_server.waitForFinished(5000);
+    m_server.stop();
 }
 
 Member TestContract::memberOf(const QString &code, const QString &phone)
@@ -228,7 +198,7 @@ QString TestContract::writePicture(const QString &name, Qt::GlobalColor colour)
 {
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(colour);
-    const QString path = m_dir.filePath(name);
+    const QString path = QDir(m_server.rootDir()).filePath(name);
     return image.save(path, "PNG") ? path : QString();
 }
 
@@ -276,14 +246,14 @@ void TestContract::account()
                 0);
 
     // The one-time code goes to the service's log (there is no mail here).
-    m_log.clear();
+    const qsizetype logSeen = m_server.log().size();
     EXPECT_CODE(passwordRecover(QStringLiteral("0"), kNewPhone, QString(), QString()), 1);
     const QRegularExpression codeLine(
         QStringLiteral("one-time code for %1: (\\d{6})").arg(kNewPhone));
     QRegularExpressionMatch match;
     QVERIFY(QTest::qWaitFor(
         [&] {
-            match = codeLine.match(QString::fromUtf8(m_log));
+            match = codeLine.match(QString::fromUtf8(m_server.log().mid(logSeen)));
             return match.hasMatch();
         },
         kWaitMs));

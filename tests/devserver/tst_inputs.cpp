@@ -1,6 +1,6 @@
 // Bad input against the built kovalo-devserver: every call is answered cleanly and a refused
 // call leaves the database exactly as it was. Also the demo data set.
-#include "devserverprocess.h"
+#include "devserverclient.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 // The service's rules, over real loopback sockets against the built kovalo-devserver.
-#include "devserverprocess.h"
+#include "devserverclient.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -63,7 +63,7 @@ private:
         return pending.array().first().toObject().value(QStringLiteral("t_id")).toString();
     }
 
-    HttpAnswer setStatus(const QString &tid, const QString &status, const QString &approver)
+    RawAnswer setStatus(const QString &tid, const QString &status, const QString &approver)
     {
         return m_server->post(QStringLiteral("approveordissapprove.php"),
                               {{"tid", tid}, {"status", status}, {"approver", approver}});

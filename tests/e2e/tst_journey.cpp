@@ -2,6 +2,7 @@
 // devserver on an ephemeral loopback port. With KOVALO_SCREENSHOT_DIR set, every screen
 // visited is saved there as a PNG.
 
+#include "devserverprocess.h"
 #include "formatting.h"
 #include "myhttpoverrides.h"
 #include "serviceaddress.h"
@@ -12,14 +13,12 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -30,48 +29,14 @@ Q_IMPORT_QML_PLUGIN(KovaloPlugin)
 
 namespace {
 
-// kovalo-devserver with a throw-away database, on a port it picks itself.
-class DevServer
+// kovalo-devserver with a throw-away database whose log shows up in the test's output.
+class DevServer : public DevServerProcess
 {
 public:
     explicit DevServer(const QStringList &extraArgs = {})
     {
-        m_process.setProgram(QStringLiteral(KOVALO_DEVSERVER_BIN));
-        m_process.setArguments(
-            QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
-                        m_dir.filePath(QStringLiteral("e2e.sqlite")), QStringLiteral("--files"),
-                        m_dir.filePath(QStringLiteral("files")), QStringLiteral("--fast-hash")} +
-            extraArgs);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start();
-        const QRegularExpression portLine(QStringLiteral("^([0-9]+)$"),
-                                          QRegularExpression::MultilineOption);
-        QByteArray out;
-        for (int i = 0; i < 600 && m_port == 0; ++i) {
-            if (!m_process.waitForReadyRead(100) && m_process.state() == QProcess::NotRunning)
-                break;
-            out += m_process.readAllStandardOutput();
-            const auto match = portLine.match(QString::fromUtf8(out));
-            if (match.hasMatch())
-                m_port = match.captured(1).toInt();
-        }
-    }
-
-    ~DevServer()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-
-    DevServer(const DevServer &) = delete;
-    DevServer &operator=(const DevServer &) = delete;
-
-    [[nodiscard]] bool started() const { return m_port > 0; }
-    [[nodiscard]] QString origin() const
-    {
-        return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+        setLogForwarded(true);
+        start(extraArgs);
     }
 
     // The answer of a GET as JSON, read apart from the client's own network layer.
@@ -86,11 +51,6 @@ public:
         reply->deleteLater();
         return document;
     }
-
-private:
-    QTemporaryDir m_dir;
-    QProcess m_process;
-    int m_port = 0;
 };
 
 QObject *findNamed(QObject *root, const QString &name, bool visibleOnly)

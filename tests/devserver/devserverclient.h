@@ -1,8 +1,9 @@
 #pragma once
 
-// A running kovalo-devserver on an ephemeral loopback port with a throw-away database, and a
-// small synchronous client for it. Shared by the devserver tests (header-only: each test file
-// is its own executable).
+// A running kovalo-devserver with a small synchronous client for it and direct read access to
+// its database.
+
+#include "devserverprocess.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -13,12 +14,10 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
@@ -27,7 +26,7 @@
 #include <memory>
 #include <utility>
 
-struct HttpAnswer
+struct RawAnswer
 {
     int status = 0;
     QByteArray body;
@@ -45,56 +44,16 @@ struct HttpAnswer
 
 using Fields = QList<std::pair<QString, QString>>;
 
-class DevServer
+class DevServer : public DevServerProcess
 {
 public:
-    explicit DevServer(const QStringList &extraArgs = {})
-    {
-        m_process.setProgram(QStringLiteral(KOVALO_DEVSERVER_BIN));
-        m_process.setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0"),
-                                           QStringLiteral("--db"), dbPath(),
-                                           QStringLiteral("--files"), filesDir(),
-                                           QStringLiteral("--fast-hash")} +
-                               extraArgs);
-        QObject::connect(&m_process, &QProcess::readyReadStandardError,
-                         [this] { m_log += m_process.readAllStandardError(); });
-        m_process.start();
-        QByteArray out;
-        const QRegularExpression portLine(QStringLiteral("^([0-9]+)$"),
-                                          QRegularExpression::MultilineOption);
-        for (int i = 0; i < 600 && m_port == 0; ++i) {
-            if (!m_process.waitForReadyRead(100) && m_process.state() == QProcess::NotRunning)
-                break;
-            out += m_process.readAllStandardOutput();
-            const auto match = portLine.match(QString::fromUtf8(out));
-            if (match.hasMatch())
-                m_port = match.captured(1).toInt();
-        }
-    }
+    explicit DevServer(const QStringList &extraArgs = {}) : DevServerProcess(extraArgs) {}
 
-    ~DevServer()
-    {
-        QSqlDatabase::removeDatabase(m_connection);
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-
-    bool started() const { return m_port > 0; }
-    QString dbPath() const { return m_dir.filePath(QStringLiteral("test.sqlite")); }
-    QString filesDir() const { return m_dir.filePath(QStringLiteral("files")); }
-    QString rootDir() const { return m_dir.path(); }
-
-    QByteArray log()
-    {
-        m_log += m_process.readAllStandardError();
-        return m_log;
-    }
+    ~DevServer() { QSqlDatabase::removeDatabase(m_connection); }
 
     QUrl url(const QString &path, const Fields &query = {}) const
     {
-        QUrl url(QStringLiteral("http://127.0.0.1:%1/kovaloapi/%2").arg(m_port).arg(path));
+        QUrl url(origin() + QStringLiteral("/kovaloapi/") + path);
         if (!query.isEmpty()) {
             QUrlQuery q;
             for (const auto &[name, value] : query)
@@ -104,12 +63,12 @@ public:
         return url;
     }
 
-    HttpAnswer get(const QString &path, const Fields &query = {})
+    RawAnswer get(const QString &path, const Fields &query = {})
     {
         return wait(m_network.get(QNetworkRequest(url(path, query))));
     }
 
-    HttpAnswer post(const QString &path, const Fields &fields, const Fields &query = {})
+    RawAnswer post(const QString &path, const Fields &fields, const Fields &query = {})
     {
         QNetworkRequest request(url(path, query));
         request.setHeader(QNetworkRequest::ContentTypeHeader,
@@ -123,8 +82,8 @@ public:
         return wait(m_network.post(request, body));
     }
 
-    HttpAnswer upload(const QString &path, const QByteArray &bytes, const QString &fileName,
-                      const Fields &fields)
+    RawAnswer upload(const QString &path, const QByteArray &bytes, const QString &fileName,
+                     const Fields &fields)
     {
         auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
         QHttpPart file;
@@ -201,13 +160,13 @@ public:
     }
 
 private:
-    HttpAnswer wait(QNetworkReply *reply)
+    RawAnswer wait(QNetworkReply *reply)
     {
         QEventLoop loop;
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         QTimer::singleShot(20000, &loop, &QEventLoop::quit);
         loop.exec();
-        HttpAnswer answer;
+        RawAnswer answer;
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         answer.body = reply->readAll();
         answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
@@ -215,10 +174,6 @@ private:
         return answer;
     }
 
-    QTemporaryDir m_dir;
-    QProcess m_process;
-    QByteArray m_log;
-    int m_port = 0;
     QNetworkAccessManager m_network;
     QString m_connection = QUuid::createUuid().toString();
 };
