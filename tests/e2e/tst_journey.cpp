@@ -2,6 +2,7 @@
 // devserver on an ephemeral loopback port. With KOVALO_SCREENSHOT_DIR set, every screen
 // visited is saved there as a PNG.
 
+#include "appfonts.h"
 #include "devserverprocess.h"
 #include "formatting.h"
 #include "myhttpoverrides.h"
@@ -244,6 +245,8 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("KovaloTests"));
         QCoreApplication::setApplicationName(QStringLiteral("tst_journey"));
+        // The bundled fonts, as the app has them, so the saved screens look like the app.
+        AppFonts::registerFonts();
     }
     void init() { QSettings().clear(); }
     void cleanupTestCase() { QSettings().clear(); }
