@@ -1,0 +1,89 @@
+// Time to the first frame of the application root (the login screen) against a bare Qt Quick
+// window, both loaded and shown the same way in one run. Prints both times and their ratio.
+#include "appfonts.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(KovaloPlugin)
+
+namespace {
+
+const QByteArray bareWindow = QByteArrayLiteral(
+    "import QtQuick\nimport QtQuick.Controls\nApplicationWindow { width: 411; height: 823; "
+    "visible: true; Label { anchors.centerIn: parent; text: \"Kovalo\" } }\n");
+
+// Milliseconds from creating the engine to the first frame the window has drawn; -1 when no
+// frame came within ten seconds.
+double firstFrameMs(bool kovaloRoot)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    if (kovaloRoot)
+        engine.load(QUrl(QStringLiteral("qrc:/Kovalo/Main.qml")));
+    else
+        engine.loadData(bareWindow);
+    auto *window = engine.rootObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (!window)
+        return -1;
+    QEventLoop loop;
+    bool drawn = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
+        drawn = true;
+        loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return drawn ? double(clock.nsecsElapsed()) / 1e6 : -1;
+}
+
+void BM_FirstFrame(benchmark::State &state)
+{
+    double bare = 0;
+    double login = 0;
+    for (auto _ : state) {
+        bare += firstFrameMs(false);
+        login += firstFrameMs(true);
+    }
+    const auto n = double(state.iterations());
+    state.counters["bare_ms"] = bare / n;
+    state.counters["login_ms"] = login / n;
+    state.counters["ratio"] = bare > 0 ? login / bare : 0;
+}
+BENCHMARK(BM_FirstFrame)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("KovaloBench"));
+    QCoreApplication::setApplicationName(QStringLiteral("bench_startup"));
+    QSettings().clear();
+    AppFonts::registerFonts();
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
