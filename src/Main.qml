@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Kovalo
 
-// The application root: the window, the theme, the navigation stack whose first screen is
-// always the login screen, and the overlay host for push banners.
+// The application root: the window, the theme, the page stack whose first page is always the
+// login screen, and the overlay host for push banners.
 ApplicationWindow {
     id: root
     width: 411
@@ -18,11 +18,9 @@ ApplicationWindow {
     Material.accent: Theme.accent
     font.family: Theme.fontFamily
 
-    StackView {
-        id: navigator
-        objectName: "navigator"
+    PageStack {
         anchors.fill: parent
-        initialItem: LoginSignUpScreen {}
+        focus: true
     }
 
     PushBanner {

@@ -15,17 +15,9 @@ ScreenPage {
         id: state
     }
 
-    Component {
-        id: myGroupsPage
-        MyGroups {}
-    }
-
     Connections {
         target: state
 
-        function onOpenGroups() {
-            screen.StackView.view.push(myGroupsPage)
-        }
         function onResetDialogOpenChanged() {
             if (state.resetDialogOpen)
                 resetDialog.open()
@@ -339,7 +331,7 @@ ScreenPage {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "Signup"
                     horizontalSpacing: 40
-                    onClicked: state.signUP()
+                    onClicked: state.submitSignUp()
                 }
             }
         }

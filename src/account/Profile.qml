@@ -15,13 +15,12 @@ ScreenPage {
         id: state
     }
 
-    onRetryRequested: state.getProfileData()
+    onRetryRequested: state.reload()
 
     header: AppHeader {
         title: "Profile"
         showBack: true
         showLogout: false
-        onBackClicked: page.StackView.view.pop()
 
         AppBarButton {
             objectName: "editButton"

@@ -4,39 +4,19 @@ import Kovalo
 
 // The Settings tab: the way to the profile and the three options of this device, each stored
 // the moment it is switched.
-Page {
+ScreenPage {
     id: page
     objectName: "Settings"
+    screenState: state
 
     SettingsState {
         id: state
-    }
-
-    background: Rectangle {
-        color: "white"
     }
 
     header: AppHeader {
         objectName: "settingsHeader"
         title: "Application Settings"
         showBack: false
-    }
-
-    Component {
-        id: profilePage
-        Profile {}
-    }
-
-    // The tab may sit inside the workspace rather than directly in the navigation stack: the
-    // profile goes on top of whichever stack holds it.
-    function navigator() {
-        for (let item = page; item; item = item.parent) {
-            if (item instanceof StackView)
-                return item
-            if (item.StackView.view)
-                return item.StackView.view
-        }
-        return null
     }
 
     component SwitchRow: Item {
@@ -136,11 +116,7 @@ Page {
                 objectName: "profileSettingsButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Profile Settings"
-                onClicked: {
-                    const stack = page.navigator()
-                    if (stack)
-                        stack.push(profilePage)
-                }
+                onClicked: Navigator.openProfile()
             }
             MySpace {}
             MyDivider {

@@ -1,17 +1,17 @@
 #include "login.h"
 
-#include "commandfailure.h"
 #include "endpoints.h"
-#include "prefkeys.h"
-#include "prefs.h"
+#include "navigator.h"
 #include "pushmessaging.h"
+#include "session.h"
 #include "validation.h"
 
 namespace {
 
-// The PIN-reset mode lives as long as the process: reopening the dialog, or the screen,
-// shows the mode chosen last.
-LoginSignUpScreenState::ResetOption g_resetOption = LoginSignUpScreenState::ResetOption::Otp;
+Session &session()
+{
+    return Session::instance();
+}
 
 const QString kLoginTitle = QStringLiteral("Login");
 const QString kRegistrationTitle = QStringLiteral("Registration");
@@ -29,7 +29,9 @@ ScreenState::ResultKind doneOrRefused(int code)
 
 } // namespace
 
-LoginSignUpScreenState::LoginSignUpScreenState(QObject *parent) : ScreenState(parent)
+LoginSignUpScreenState::LoginSignUpScreenState(QObject *parent) : ScreenState(parent) {}
+
+void LoginSignUpScreenState::begin()
 {
     PushMessaging *push = PushMessaging::instance();
     connect(push, &PushMessaging::tokenReceived, this, &LoginSignUpScreenState::onTokenReceived);
@@ -63,14 +65,14 @@ void LoginSignUpScreenState::setRememberPhone(bool remember)
 
 LoginSignUpScreenState::ResetOption LoginSignUpScreenState::resetOption() const
 {
-    return g_resetOption;
+    return session().carried().pinResetMode == 1 ? ResetOption::Reset : ResetOption::Otp;
 }
 
 void LoginSignUpScreenState::setResetOption(ResetOption option)
 {
-    if (g_resetOption == option)
+    if (resetOption() == option)
         return;
-    g_resetOption = option;
+    session().carried().pinResetMode = static_cast<int>(option);
     emit resetOptionChanged();
 }
 
@@ -93,10 +95,9 @@ void LoginSignUpScreenState::onTokenReceived(const QString &token)
 
 void LoginSignUpScreenState::getIsRemember()
 {
-    const Prefs prefs;
-    setRememberPhone(prefs.getBooleanValuesSF(PrefKeys::isRemember));
+    setRememberPhone(session().deviceOption(Session::DeviceOption::RememberPhone));
     if (m_rememberPhone)
-        setPhoneNumber(prefs.getStringValuesSF(PrefKeys::phone).value_or(QString()));
+        setPhoneNumber(session().phone());
 }
 
 void LoginSignUpScreenState::clearFields()
@@ -143,12 +144,7 @@ void LoginSignUpScreenState::loginAnswered(const Result<LoginAnswer> &result)
 {
     hideLoading();
     if (!result.ok()) {
-        const Failure &failure = result.failure();
-        if (failure.kind == Failure::Kind::HttpStatus)
-            showResult(ResultKind::Error, kLoginTitle,
-                       CommandFailure::errorCodeText(failure.httpStatus));
-        else
-            showSnackbar(CommandFailure::noAnswerText(failure));
+        reportFailure(result.failure(), FailurePolicy::StatusDialog, kLoginTitle);
         return;
     }
     const LoginAnswer &answer = result.value();
@@ -156,13 +152,12 @@ void LoginSignUpScreenState::loginAnswered(const Result<LoginAnswer> &result)
         return;
     switch (*answer.code) {
     case kLoggedIn: {
-        Prefs prefs;
-        prefs.addBooleanToSF(PrefKeys::isRemember, m_rememberPhone);
+        session().setDeviceOption(Session::DeviceOption::RememberPhone, m_rememberPhone);
         clearPhoneAndPin();
         const UserDetails &details = *answer.user; // the reader guarantees it with code 1
         const LoggedInUser user{details.fname, details.lname, details.phone, details.image};
-        if (prefs.saveLoggedUser(user))
-            emit openGroups();
+        if (session().logIn(user))
+            Navigator::instance().openGroups();
         return;
     }
     case kRefusedClear:
@@ -179,7 +174,7 @@ void LoginSignUpScreenState::loginAnswered(const Result<LoginAnswer> &result)
 
 // --- Sign-up ---
 
-void LoginSignUpScreenState::signUP()
+void LoginSignUpScreenState::submitSignUp()
 {
     QString problem;
     if (m_firstName.isEmpty())
@@ -196,10 +191,10 @@ void LoginSignUpScreenState::signUP()
         showSnackbar(problem);
         return;
     }
-    signUp();
+    registerUser();
 }
 
-void LoginSignUpScreenState::signUp()
+void LoginSignUpScreenState::registerUser()
 {
     showLoading(QStringLiteral("Please wait as we register you"), kRegistrationTitle);
     Endpoints::send(Endpoints::createAccount(m_firstName, m_secondName, m_phoneNumber, m_email,
@@ -211,12 +206,7 @@ void LoginSignUpScreenState::signUpAnswered(const Result<CommandAnswer> &result)
 {
     hideLoading();
     if (!result.ok()) {
-        const Failure &failure = result.failure();
-        if (failure.kind == Failure::Kind::HttpStatus)
-            showResult(ResultKind::Error, kRegistrationTitle,
-                       CommandFailure::errorCodeText(failure.httpStatus));
-        else
-            showSnackbar(CommandFailure::noAnswerText(failure));
+        reportFailure(result.failure(), FailurePolicy::StatusDialog, kRegistrationTitle);
         return;
     }
     // Whatever the code, the service's message is the outcome of the registration.
@@ -239,7 +229,7 @@ void LoginSignUpScreenState::cancelResetPassword()
 
 void LoginSignUpScreenState::resetPasswordSubmit()
 {
-    if (g_resetOption == ResetOption::Otp) {
+    if (resetOption() == ResetOption::Otp) {
         if (m_resetAccount.isEmpty()) {
             showSnackbar(QStringLiteral("Provide a valid Email address or Phone number"));
             return;
@@ -261,8 +251,8 @@ void LoginSignUpScreenState::resetPasswordSubmit()
 
 void LoginSignUpScreenState::resetPassword()
 {
-    const bool reset = g_resetOption == ResetOption::Reset;
-    Endpoints::send(Endpoints::passwordRecover(QString::number(static_cast<int>(g_resetOption)),
+    const bool reset = resetOption() == ResetOption::Reset;
+    Endpoints::send(Endpoints::passwordRecover(QString::number(static_cast<int>(resetOption())),
                                                m_resetAccount.trimmed(),
                                                reset ? m_otp.trimmed() : QString(),
                                                reset ? m_newPin.trimmed() : QString()),
@@ -275,8 +265,7 @@ void LoginSignUpScreenState::resetAnswered(const Result<CommandAnswer> &result)
     if (!result.ok()) {
         // Another status leaves the dialog open for another try without a word; no answer at
         // all is said, so the user knows the request did not go through.
-        if (result.failure().kind != Failure::Kind::HttpStatus)
-            showSnackbar(CommandFailure::noAnswerText(result.failure()));
+        reportFailure(result.failure(), FailurePolicy::QuietStatus);
         return;
     }
     const CommandAnswer &answer = result.value();

@@ -40,7 +40,6 @@ public:
     enum class ResetOption { Otp = 0, Reset = 1 };
     Q_ENUM(ResetOption)
 
-    // Asks for the push token and fills the phone field when the user chose to be remembered.
     explicit LoginSignUpScreenState(QObject *parent = nullptr);
 
     [[nodiscard]] QString firstName() const { return m_firstName; }
@@ -71,17 +70,15 @@ public:
     [[nodiscard]] bool rememberPhone() const { return m_rememberPhone; }
     void setRememberPhone(bool remember);
     [[nodiscard]] QString key() const { return m_key; }
-    // Shared by every login screen of the process: the mode chosen last is shown next time.
+    // Carried by the session: the mode chosen last is shown next time.
     [[nodiscard]] ResetOption resetOption() const;
     void setResetOption(ResetOption option);
     [[nodiscard]] bool resetDialogOpen() const { return m_resetDialogOpen; }
 
-    // Reads "isRemember" and, when set, puts the stored phone into the phone field.
-    Q_INVOKABLE void getIsRemember();
     // The "Login" button: checks the phone and PIN, then signs in.
     Q_INVOKABLE void login();
     // The "Signup" button: checks the form in order, then registers.
-    Q_INVOKABLE void signUP();
+    Q_INVOKABLE void submitSignUp();
     // "Reset PIN" opens the dialog; "Cancel" closes it.
     Q_INVOKABLE void resetPasswordPop();
     Q_INVOKABLE void cancelResetPassword();
@@ -97,15 +94,17 @@ signals:
     void keyChanged();
     void resetOptionChanged();
     void resetDialogOpenChanged();
-    // A user logged in and was stored: the view opens the group list on top.
-    void openGroups();
 
 private:
+    // Asks for the push token and fills the phone field when the user chose to be remembered.
+    void begin() override;
+    // Reads "isRemember" and, when set, puts the stored phone into the phone field.
+    void getIsRemember();
     void assign(QString &field, const QString &text);
     void setResetDialogOpen(bool open);
     void onTokenReceived(const QString &token);
     void signIn();
-    void signUp();
+    void registerUser();
     void resetPassword();
     void loginAnswered(const Result<LoginAnswer> &result);
     void signUpAnswered(const Result<CommandAnswer> &result);

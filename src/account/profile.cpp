@@ -1,12 +1,9 @@
 #include "profile.h"
 
-#include "commandfailure.h"
 #include "endpoints.h"
 #include "pictures.h"
-#include "prefkeys.h"
-#include "prefs.h"
+#include "session.h"
 #include "validation.h"
-#include "webservice.h"
 
 #include <cmath>
 
@@ -22,19 +19,12 @@ const QString kEmailTitle = QStringLiteral("Email Update");
 const QString kPinTitle = QStringLiteral("PIN Update");
 const QString kImageTitle = QStringLiteral("Image Update");
 
-QString errorText(const Failure &failure)
-{
-    return QStringLiteral("An error occurred ") + CommandFailure::inSentence(failure) +
-           QStringLiteral(". Please retry");
-}
-
 } // namespace
 
 ProfileState::ProfileState(QObject *parent)
     : ScreenState(parent), m_imageName(kBlankPicture), m_imageButtonLabel(kUpdateImage),
       m_emailButtonLabel(kUpdateEmail), m_pinButtonLabel(kUpdatePin)
 {
-    getPhone();
 }
 
 QUrl ProfileState::pictureUrl() const
@@ -103,17 +93,17 @@ void ProfileState::setPinButtonLabel(const QString &label)
 
 // --- Profile load ---
 
-void ProfileState::getPhone()
+void ProfileState::begin()
 {
-    m_userPhone = Prefs().getStringValuesSF(PrefKeys::phone).value_or(QString());
+    m_userPhone = Session::instance().phone();
     emit profileChanged();
     getProfileData();
 }
 
 void ProfileState::getProfileData()
 {
-    Webservice::load(ProfileData::getProfile(m_userPhone), this,
-                     [this](const Result<QList<ProfileData>> &result) { profileLoaded(result); });
+    Endpoints::send(Endpoints::getProfile(m_userPhone), this,
+                    [this](const Result<QList<ProfileData>> &result) { profileLoaded(result); });
 }
 
 void ProfileState::profileLoaded(const Result<QList<ProfileData>> &result)
@@ -122,7 +112,7 @@ void ProfileState::profileLoaded(const Result<QList<ProfileData>> &result)
         // Once a profile is shown a failed reload keeps it; before that the screen would be
         // empty with no reason given, so the failure is shown with a retry.
         if (!m_loaded)
-            emit loadFailed(result.failure().message);
+            reportFailure(result.failure(), FailurePolicy::LoadRetry);
         return;
     }
     if (result.value().isEmpty())
@@ -140,7 +130,7 @@ void ProfileState::profileLoaded(const Result<QList<ProfileData>> &result)
     m_loaded = true;
     emit profileChanged();
     setEmailText(m_email);
-    Prefs().addStringToSF(m_imageName);
+    Session::instance().setImage(m_imageName);
 }
 
 // --- Picture ---
@@ -184,13 +174,7 @@ void ProfileState::uploadAnswered(const Result<StatusAnswer> &result)
         getProfileData();
         return;
     }
-    const Failure &failure = result.failure();
-    if (failure.kind == Failure::Kind::HttpStatus)
-        showResult(ResultKind::Error, kImageTitle,
-                   QStringLiteral("Your picture could not be updated. Error code: ") +
-                       QString::number(failure.httpStatus));
-    else
-        showSnackbar(CommandFailure::noAnswerText(failure));
+    reportFailure(result.failure(), FailurePolicy::StatusDialog, kImageTitle);
 }
 
 // --- E-mail ---
@@ -212,8 +196,7 @@ void ProfileState::emailAnswered(const Result<CommandAnswer> &result)
     // no longer under way.
     setEmailButtonLabel(kUpdateEmail);
     if (!result.ok()) {
-        if (result.failure().kind != Failure::Kind::HttpStatus)
-            showResult(ResultKind::Error, kEmailTitle, errorText(result.failure()));
+        reportFailure(result.failure(), FailurePolicy::QuietStatusDialog, kEmailTitle);
         return;
     }
     const CommandAnswer &answer = result.value();
@@ -245,8 +228,7 @@ void ProfileState::pinAnswered(const Result<CommandAnswer> &result)
 {
     setPinButtonLabel(kUpdatePin);
     if (!result.ok()) {
-        if (result.failure().kind != Failure::Kind::HttpStatus)
-            showResult(ResultKind::Error, kPinTitle, errorText(result.failure()));
+        reportFailure(result.failure(), FailurePolicy::QuietStatusDialog, kPinTitle);
         return;
     }
     const CommandAnswer &answer = result.value();

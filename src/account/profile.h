@@ -40,7 +40,6 @@ class ProfileState : public ScreenState
     Q_PROPERTY(QString selectedImage READ selectedImage NOTIFY selectedImageChanged)
 
 public:
-    // Reads the stored phone and loads the profile.
     explicit ProfileState(QObject *parent = nullptr);
 
     [[nodiscard]] QString userPhone() const { return m_userPhone; }
@@ -68,10 +67,8 @@ public:
 
     // The pen button.
     Q_INVOKABLE void toggleEditMode();
-    // Reads the stored phone, then loads the profile.
-    Q_INVOKABLE void getPhone();
-    // Loads the profile again (also the retry of a failed first load).
-    Q_INVOKABLE void getProfileData();
+    // Loads the profile again (the retry of a failed first load).
+    Q_INVOKABLE void reload() { getProfileData(); }
     // The picker returned a picture (a local file URL or path): remember it and send it.
     Q_INVOKABLE void imagePicked(const QUrl &file);
     // The e-mail and PIN buttons.
@@ -86,6 +83,9 @@ signals:
     void selectedImageChanged();
 
 private:
+    // The user's phone, then the profile.
+    void begin() override;
+    void getProfileData();
     void profileLoaded(const Result<QList<ProfileData>> &result);
     void uploadImage();
     void uploadProgress(qint64 sent, qint64 total);

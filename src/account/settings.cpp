@@ -1,47 +1,63 @@
 #include "settings.h"
 
-#include "prefkeys.h"
-#include "prefs.h"
+#include "session.h"
 
 namespace {
 
-// Writes the switch's new value at once and tells the view.
-template <typename Signal>
-void store(SettingsState *state, bool &member, bool on, const QString &key, Signal changed)
+using Option = Session::DeviceOption;
+
+Session &session()
 {
-    if (member == on)
-        return;
-    member = on;
-    Prefs().addBooleanToSF(key, on);
-    emit(state->*changed)();
+    return Session::instance();
 }
 
 } // namespace
 
-SettingsState::SettingsState(QObject *parent) : QObject(parent)
+SettingsState::SettingsState(QObject *parent) : ScreenState(parent)
 {
-    getInitialSettings();
+    connect(&session(), &Session::deviceOptionChanged, this, [this](Option option) {
+        switch (option) {
+        case Option::MpesaCode:
+            emit isMpesaCodeChanged();
+            break;
+        case Option::MuteAlerts:
+            emit isMuteAlertsChanged();
+            break;
+        case Option::TimeLine:
+            emit isTimeLineChanged();
+            break;
+        case Option::RememberPhone:
+            break;
+        }
+    });
 }
 
-void SettingsState::getInitialSettings()
+bool SettingsState::isMpesaCode() const
 {
-    const Prefs prefs;
-    m_isTimeLine = prefs.getBooleanValuesSF(PrefKeys::isTimeLine);
-    m_isMpesaCode = prefs.getBooleanValuesSF(PrefKeys::isMpesaCode);
-    m_isMuteAlerts = prefs.getBooleanValuesSF(PrefKeys::isMuteAlerts);
+    return session().deviceOption(Option::MpesaCode);
+}
+
+bool SettingsState::isMuteAlerts() const
+{
+    return session().deviceOption(Option::MuteAlerts);
+}
+
+bool SettingsState::isTimeLine() const
+{
+    return session().deviceOption(Option::TimeLine);
 }
 
 void SettingsState::setIsMpesaCode(bool on)
 {
-    store(this, m_isMpesaCode, on, PrefKeys::isMpesaCode, &SettingsState::isMpesaCodeChanged);
+    session().setDeviceOption(Option::MpesaCode, on);
 }
 
 void SettingsState::setIsMuteAlerts(bool on)
 {
-    store(this, m_isMuteAlerts, on, PrefKeys::isMuteAlerts, &SettingsState::isMuteAlertsChanged);
+    session().setDeviceOption(Option::MuteAlerts, on);
 }
 
 void SettingsState::setIsTimeLine(bool on)
 {
-    store(this, m_isTimeLine, on, PrefKeys::isTimeLine, &SettingsState::isTimeLineChanged);
+    session().setDeviceOption(Option::TimeLine, on);
 }

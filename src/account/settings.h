@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QObject>
+#include "screenstate.h"
+
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// The three options of this device. Each switch is written to the preferences store the
-// moment it changes; there is nothing to save or confirm.
-class SettingsState : public QObject
+// The three options of this device. Each switch is stored the moment it changes; there is
+// nothing to save or confirm.
+class SettingsState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
@@ -16,12 +17,12 @@ class SettingsState : public QObject
     Q_PROPERTY(bool isTimeLine READ isTimeLine WRITE setIsTimeLine NOTIFY isTimeLineChanged)
 
 public:
-    // Reads the stored values; a value never written reads as off.
     explicit SettingsState(QObject *parent = nullptr);
 
-    [[nodiscard]] bool isMpesaCode() const { return m_isMpesaCode; }
-    [[nodiscard]] bool isMuteAlerts() const { return m_isMuteAlerts; }
-    [[nodiscard]] bool isTimeLine() const { return m_isTimeLine; }
+    // A value never stored reads as off.
+    [[nodiscard]] bool isMpesaCode() const;
+    [[nodiscard]] bool isMuteAlerts() const;
+    [[nodiscard]] bool isTimeLine() const;
     void setIsMpesaCode(bool on);
     void setIsMuteAlerts(bool on);
     void setIsTimeLine(bool on);
@@ -30,11 +31,4 @@ signals:
     void isMpesaCodeChanged();
     void isMuteAlertsChanged();
     void isTimeLineChanged();
-
-private:
-    void getInitialSettings();
-
-    bool m_isMpesaCode = false;
-    bool m_isMuteAlerts = false;
-    bool m_isTimeLine = false;
 };

@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Kovalo
 
-// The app bar every screen has: the title centred in priColor, an optional back arrow, the
-// screen's own actions, and the log-out icon that opens the exit confirmation.
-//   header: AppHeader { title: "Members"; showBack: true; onBackClicked: StackView.view.pop() }
+// The app bar every screen has: the title centred in priColor, the back arrow of pushed
+// pages, the screen's own actions, and the log-out icon that asks whether to leave.
+//   header: AppHeader { title: "Members"; showBack: true }
 ToolBar {
     id: bar
 
@@ -13,9 +13,6 @@ ToolBar {
     property bool showLogout: true
     // Extra buttons (AppBarButton) placed before the log-out icon.
     default property alias actions: actionRow.data
-    readonly property alias exitPopup: exit
-
-    signal backClicked()
 
     implicitHeight: 56
 
@@ -30,7 +27,7 @@ ToolBar {
         anchors.verticalCenter: parent.verticalCenter
         iconName: "arrow_back"
         visible: bar.showBack
-        onClicked: bar.backClicked()
+        onClicked: Navigator.back()
     }
 
     // Centred on the bar when it fits; otherwise it uses the room between the buttons and
@@ -61,11 +58,7 @@ ToolBar {
             objectName: "logoutButton"
             iconName: "logout"
             visible: bar.showLogout
-            onClicked: exit.showExitPopup()
+            onClicked: Navigator.askToExit()
         }
-    }
-
-    ExitPopup {
-        id: exit
     }
 }

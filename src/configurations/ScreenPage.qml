@@ -2,34 +2,61 @@ import QtQuick
 import QtQuick.Controls
 import Kovalo
 
-// The page every screen view is built on. It renders the feedback of its screenState with
-// the shared controls: the loading dialog while busy, snackbars, the result dialog whose "Ok"
-// is acknowledged to the state, and a failed load with a retry action (retryRequested, which
-// the screen connects to its load).
+// The page every screen view is built on. It starts its screenState once the view is
+// complete, and renders the state's feedback with the shared controls: the loading dialog
+// while busy, snackbars, the result dialog whose "Ok" is acknowledged to the state, and a
+// failed load with a retry action (retryRequested, which the screen connects to its load).
+// Each of them is made the first time it is needed, once per page: most screens never show
+// most of them, and building them all costs every screen its first frame.
 Page {
     id: page
 
     property ScreenState screenState
-    readonly property alias snackBar: snack
-    readonly property alias dialogBuilder: dialogs
-    readonly property alias resultDialog: result
-    readonly property alias exitPopup: exit
-    readonly property bool loadFailed: failed.visible
+    // A loading dialog holds the back action.
+    readonly property bool busy: screenState ? screenState.busy : false
+    readonly property bool loadFailed: failedLoader.item !== null && failedLoader.item.visible
+
+    // Made on first use.
+    property LoadingDialog loadingDialog: null
+    property MySnackBar snackBar: null
+    property ResultDialog resultDialog: null
 
     signal retryRequested()
 
     function showSnackbar(message) {
-        snack.show(message)
+        if (!snackBar)
+            snackBar = snackComponent.createObject(page)
+        snackBar.show(message)
     }
 
-    // The exit confirmation; its finished(result) tells whether to stay (false).
-    function showExitPopup() {
-        exit.showExitPopup()
+    function showResult(kind, title, message) {
+        if (!resultDialog)
+            resultDialog = resultComponent.createObject(page)
+        resultDialog.showResult(kind, title, message)
+    }
+
+    function syncLoading() {
+        if (screenState && screenState.busy) {
+            if (!loadingDialog)
+                loadingDialog = loadingComponent.createObject(page)
+            loadingDialog.showLoadingIndicator(screenState.busyMessage, screenState.busyHeading)
+        } else if (loadingDialog) {
+            loadingDialog.hideOpenDialog()
+        }
+    }
+
+    function showLoadFailed(message) {
+        failedLoader.active = true
+        failedLoader.item.message = message
+        failedLoader.item.visible = true
     }
 
     background: Rectangle {
         color: "white"
     }
+
+    focus: true
+    StackView.onActivated: forceActiveFocus()
 
     Connections {
         target: page.screenState
@@ -39,59 +66,59 @@ Page {
             page.syncLoading()
         }
         function onSnackbarRequested(message) {
-            snack.show(message)
+            page.showSnackbar(message)
         }
         function onResultDialogRequested(kind, title, message) {
-            result.showResult(kind, title, message)
+            page.showResult(kind, title, message)
         }
         function onLoadFailed(message) {
-            failed.message = message
-            failed.visible = true
+            page.showLoadFailed(message)
         }
     }
 
     onScreenStateChanged: syncLoading()
-    Component.onCompleted: syncLoading()
-
-    function syncLoading() {
-        if (screenState && screenState.busy)
-            dialogs.showLoadingIndicator(screenState.busyMessage, screenState.busyHeading)
-        else
-            dialogs.hideOpenDialog()
+    Component.onCompleted: {
+        syncLoading()
+        if (screenState)
+            screenState.start()
     }
 
-    LoadFailedView {
-        id: failed
-        objectName: "loadFailedView"
+    Loader {
+        id: failedLoader
         anchors.fill: parent
         z: 100
-        visible: false
-        onRetry: {
-            visible = false
-            page.retryRequested()
+        active: false
+        sourceComponent: LoadFailedView {
+            objectName: "loadFailedView"
+            onRetry: {
+                visible = false
+                page.retryRequested()
+            }
         }
     }
 
-    DialogBuilder {
-        id: dialogs
-    }
-
-    MySnackBar {
-        id: snack
-        objectName: "snackBar"
-    }
-
-    ResultDialog {
-        id: result
-        objectName: "resultDialog"
-        onAccepted: {
-            if (page.screenState)
-                page.screenState.acknowledgeResult()
+    Component {
+        id: loadingComponent
+        LoadingDialog {
+            objectName: "loadingDialog"
         }
     }
 
-    ExitPopup {
-        id: exit
-        objectName: "exitPopup"
+    Component {
+        id: snackComponent
+        MySnackBar {
+            objectName: "snackBar"
+        }
+    }
+
+    Component {
+        id: resultComponent
+        ResultDialog {
+            objectName: "resultDialog"
+            onAccepted: {
+                if (page.screenState)
+                    page.screenState.acknowledgeResult()
+            }
+        }
     }
 }

@@ -1,13 +1,107 @@
 #include "screenstate.h"
 
+#include "navigator.h"
+
 #include <utility>
 
+namespace {
+
+// The words for a failure that brought no usable answer, whatever the screen.
+QString noAnswerText(Failure::Kind kind)
+{
+    switch (kind) {
+    case Failure::Kind::Network:
+        return QStringLiteral("Could not reach the service. Check your connection and try again.");
+    case Failure::Kind::Timeout:
+        return QStringLiteral("The service did not answer in time. Please try again.");
+    case Failure::Kind::Tls:
+        return QStringLiteral("The service's identity could not be verified, so nothing was "
+                              "sent. Check your connection and try again.");
+    case Failure::Kind::InsecureRedirect:
+        return QStringLiteral("The service sent the request to an address that is not safe, so "
+                              "it was stopped.");
+    case Failure::Kind::BadBody:
+    case Failure::Kind::TooLarge:
+        return QStringLiteral("The service sent an answer that could not be read. Please try "
+                              "again.");
+    case Failure::Kind::LocalFile:
+        return QStringLiteral("The chosen file could not be read on this device.");
+    case Failure::Kind::HttpStatus:
+        break;
+    }
+    return {};
+}
+
+const QString failedToLoad = QStringLiteral("Failed to load data!");
+const QString staleFigures = QStringLiteral("The figures shown are not up to date.");
+
+} // namespace
+
 ScreenState::ScreenState(QObject *parent) : QObject(parent) {}
+
+ScreenState::~ScreenState()
+{
+    // A screen closed while its loading dialog showed takes the dialog with it.
+    if (m_busy)
+        Navigator::instance().loadingHidden();
+}
+
+void ScreenState::start()
+{
+    if (std::exchange(m_started, true))
+        return;
+    begin();
+}
+
+QString ScreenState::failureText(const Failure &failure, FailurePolicy policy)
+{
+    const bool load = policy == FailurePolicy::LoadRetry || policy == FailurePolicy::StaleFigures;
+    QString text;
+    if (failure.kind != Failure::Kind::HttpStatus)
+        text = noAnswerText(failure.kind);
+    else if (load)
+        text = failedToLoad;
+    else if (policy != FailurePolicy::QuietStatus && policy != FailurePolicy::QuietStatusDialog)
+        text = QStringLiteral("The service could not complete the request. Error code: ") +
+               QString::number(failure.httpStatus);
+    if (policy == FailurePolicy::StaleFigures)
+        text += QLatin1Char('\n') + staleFigures;
+    return text;
+}
+
+void ScreenState::reportFailure(const Failure &failure, FailurePolicy policy, const QString &title)
+{
+    const QString text = failureText(failure, policy);
+    if (text.isEmpty())
+        return;
+    const bool status = failure.kind == Failure::Kind::HttpStatus;
+    switch (policy) {
+    case FailurePolicy::LoadRetry:
+    case FailurePolicy::StaleFigures:
+        emit loadFailed(text);
+        return;
+    case FailurePolicy::QuietStatusDialog:
+        showResult(ResultKind::Error, title, text);
+        return;
+    case FailurePolicy::StatusDialog:
+        if (status) {
+            showResult(ResultKind::Error, title, text);
+            return;
+        }
+        break;
+    case FailurePolicy::Snackbar:
+    case FailurePolicy::QuietStatus:
+        break;
+    }
+    showSnackbar(text);
+}
 
 void ScreenState::showSnackbar(const QString &message) { emit snackbarRequested(message); }
 
 void ScreenState::showLoading(const QString &message, const QString &heading)
 {
+    if (!m_busy)
+        Navigator::instance().loadingShown();
     m_busy = true;
     m_busyMessage = message;
     m_busyHeading = heading;
@@ -19,6 +113,7 @@ void ScreenState::hideLoading()
     if (!m_busy)
         return;
     m_busy = false;
+    Navigator::instance().loadingHidden();
     emit busyChanged();
 }
 

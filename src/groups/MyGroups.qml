@@ -10,27 +10,16 @@ ScreenPage {
     id: page
     objectName: "MyGroups"
     screenState: myGroups
-    focus: true
 
     MyGroupsState {
         id: myGroups
         objectName: "myGroupsState"
     }
 
-    Component.onCompleted: myGroups.initState()
-    onRetryRequested: myGroups.populateGroups()
-    StackView.onActivated: forceActiveFocus()
-    Keys.onBackPressed: event => {
-        event.accepted = true
-        page.showExitPopup()
-    }
+    onRetryRequested: myGroups.refresh()
 
     Connections {
         target: myGroups
-        function onOpenDashBoard() {
-            if (page.StackView.view)
-                page.StackView.view.push(dashBoardComponent)
-        }
         function onCreateGroupFinished() {
             createDialog.close()
         }
@@ -48,17 +37,12 @@ ScreenPage {
         }
     }
 
-    Component {
-        id: dashBoardComponent
-        DashBoard {}
-    }
-
     header: AppHeader {
         title: myGroups.title
         AppBarButton {
             objectName: "refreshButton"
             iconName: "refresh"
-            onClicked: myGroups.populateGroups()
+            onClicked: myGroups.refresh()
         }
     }
 

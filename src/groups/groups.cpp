@@ -2,20 +2,19 @@
 
 #include "endpoints.h"
 #include "formatting.h"
+#include "navigator.h"
 #include "pictures.h"
-#include "prefkeys.h"
-#include "prefs.h"
+#include "session.h"
 #include "validation.h"
-#include "webservice.h"
 
 #include <utility>
 
 namespace {
 
-// The dialog fields, shared by every instance of the screen for the life of the process.
-QString nameController;
-QString numberController;
-QString codeController;
+Session::Carried &carried()
+{
+    return Session::instance().carried();
+}
 
 const QString byName = QStringLiteral("groupName");
 const QString orderByName = QStringLiteral("Group Name");
@@ -72,32 +71,32 @@ QStringList MyGroupsState::orderOptions()
 
 QString MyGroupsState::nameText()
 {
-    return nameController;
+    return carried().newGroupName;
 }
 QString MyGroupsState::numberText()
 {
-    return numberController;
+    return carried().newGroupSize;
 }
 QString MyGroupsState::codeText()
 {
-    return codeController;
+    return carried().joinGroupCode;
 }
 
 void MyGroupsState::setNameText(const QString &text)
 {
-    if (std::exchange(nameController, text) != text)
+    if (std::exchange(carried().newGroupName, text) != text)
         emit dialogTextsChanged();
 }
 
 void MyGroupsState::setNumberText(const QString &text)
 {
-    if (std::exchange(numberController, text) != text)
+    if (std::exchange(carried().newGroupSize, text) != text)
         emit dialogTextsChanged();
 }
 
 void MyGroupsState::setCodeText(const QString &text)
 {
-    if (std::exchange(codeController, text) != text)
+    if (std::exchange(carried().joinGroupCode, text) != text)
         emit dialogTextsChanged();
 }
 
@@ -111,32 +110,29 @@ QString MyGroupsState::memberCountLabel(const QString &groupMembers)
            (isNumber && count >= 2 ? QStringLiteral(" MEMBERS") : QStringLiteral(" MEMBER"));
 }
 
-void MyGroupsState::initState()
+void MyGroupsState::begin()
 {
-    getPhone();
-}
-
-void MyGroupsState::getPhone()
-{
-    m_phone = Prefs().getStringValuesSF(PrefKeys::phone).value_or(QString());
     populateGroups();
 }
 
 void MyGroupsState::populateGroups()
 {
-    m_groups->setRecords({});
+    // The cards shown stay until the answer replaces them: emptying them first would flash
+    // "no group yet" at a user who has groups.
+    m_groups->search({});
     setSelectedOrder({});
-    Webservice::load(Group::all(Endpoints::getGroups(m_phone).target()), this,
-                     [this](Result<QList<Group>> answer) {
-                         if (!answer.ok()) {
-                             emit loadFailed(answer.failure().message);
-                             return;
-                         }
-                         m_groups->setRecords(std::move(answer).value());
-                         setSelectedOrder({});
-                         if (std::exchange(m_loading, false))
-                             emit loadingChanged();
-                     });
+    Endpoints::send(Endpoints::getGroups(Session::instance().phone()), this,
+                    [this](Result<QList<Group>> answer) {
+                        if (!answer.ok()) {
+                            m_groups->setRecords({});
+                            reportFailure(answer.failure(), FailurePolicy::LoadRetry);
+                            return;
+                        }
+                        m_groups->setRecords(std::move(answer).value());
+                        setSelectedOrder({});
+                        if (std::exchange(m_loading, false))
+                            emit loadingChanged();
+                    });
 }
 
 void MyGroupsState::filterAction(const QString &text)
@@ -170,19 +166,19 @@ void MyGroupsState::openGroup(int row)
         return;
     }
     // Opening never waits for the statistics call; its answer and failures do not matter.
-    Endpoints::send(Endpoints::usageStatistics(group->groupCode, m_phone), this,
+    Endpoints::send(Endpoints::usageStatistics(group->groupCode, Session::instance().phone()), this,
                     [](const Result<StatusAnswer> &) {});
-    Prefs().saveClickedGroup(*group);
-    emit openDashBoard();
+    if (Session::instance().openGroup(*group))
+        Navigator::instance().openWorkspace();
 }
 
 void MyGroupsState::createPressed()
 {
-    if (nameController.isEmpty()) {
+    if (carried().newGroupName.isEmpty()) {
         showSnackbar(QStringLiteral("Provide a name for the group"));
         return;
     }
-    if (!Validation::isNumber(numberController)) {
+    if (!Validation::isNumber(carried().newGroupSize)) {
         showSnackbar(QStringLiteral("Group size cant be empty or less than 2"));
         return;
     }
@@ -193,12 +189,14 @@ void MyGroupsState::createPressed()
 void MyGroupsState::createGroup()
 {
     Endpoints::send(
-        Endpoints::createGroup(m_phone, nameController.trimmed(), numberController.trimmed()), this,
+        Endpoints::createGroup(Session::instance().phone(), carried().newGroupName.trimmed(),
+                               carried().newGroupSize.trimmed()),
+        this,
         [this](Result<CommandAnswer> answer) {
             hideLoading();
             if (!answer.ok()) {
                 // The dialog stays open with its text, so the user can send it again.
-                showSnackbar(answer.failure().message);
+                reportFailure(answer.failure(), FailurePolicy::Snackbar);
                 return;
             }
             const std::optional<int> code = answer.value().code;
@@ -218,7 +216,7 @@ void MyGroupsState::createGroup()
 void MyGroupsState::joinPressed()
 {
     // Counted before trimming; the code is trimmed when it is sent.
-    if (codeController.size() < 5) {
+    if (carried().joinGroupCode.size() < 5) {
         showSnackbar(QStringLiteral("Provide the 5-digit group code"));
         return;
     }
@@ -229,11 +227,12 @@ void MyGroupsState::joinPressed()
 
 void MyGroupsState::joinGroup()
 {
-    Endpoints::send(Endpoints::joinGroup(m_phone, codeController.trimmed()), this,
-                    [this](Result<CommandAnswer> answer) {
+    Endpoints::send(Endpoints::joinGroup(Session::instance().phone(),
+                                         carried().joinGroupCode.trimmed()),
+                    this, [this](Result<CommandAnswer> answer) {
                         hideLoading();
                         if (!answer.ok()) {
-                            showSnackbar(answer.failure().message);
+                            reportFailure(answer.failure(), FailurePolicy::Snackbar);
                             return;
                         }
                         showResult(kindOf(answer.value()), QStringLiteral("Join Group"),

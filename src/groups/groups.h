@@ -10,8 +10,9 @@
 
 // The groups the logged-in user created or joined: search, order, create, join, open.
 //
-// The texts of the Create Group and Join Group dialogs live at file level: they outlive a
-// cancelled dialog and the screen itself, and only a completed create or join empties them.
+// The texts of the Create Group and Join Group dialogs are carried by the session: they
+// outlive a cancelled dialog and the screen itself, and only a completed create or join
+// empties them.
 class MyGroupsState : public ScreenState
 {
     Q_OBJECT
@@ -38,8 +39,6 @@ public:
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString selectedOrder() const { return m_selectedOrder; }
     [[nodiscard]] static QStringList orderOptions();
-    [[nodiscard]] QString phone() const { return m_phone; }
-
     [[nodiscard]] static QString nameText();
     [[nodiscard]] static QString numberText();
     [[nodiscard]] static QString codeText();
@@ -50,10 +49,8 @@ public:
     // " NO MEMBER", "1 MEMBER", "12 MEMBERS": the count as the service sent it.
     static QString memberCountLabel(const QString &groupMembers);
 
-    Q_INVOKABLE void initState();
-    void getPhone();
-    // Also the refresh button and what follows a join or a create.
-    Q_INVOKABLE void populateGroups();
+    // The refresh button and the retry of a failed load.
+    Q_INVOKABLE void refresh() { populateGroups(); }
     Q_INVOKABLE void filterAction(const QString &text);
     // An entry of orderOptions; anything else changes nothing.
     Q_INVOKABLE void orderByGroups(const QString &order);
@@ -68,19 +65,19 @@ signals:
     void titleChanged();
     void selectedOrderChanged();
     void dialogTextsChanged();
-    // The group is stored as the open group: the view pushes the workspace.
-    void openDashBoard();
     // The answer of a create or join was acknowledged: the view closes that dialog.
     void createGroupFinished();
     void joinGroupFinished();
 
 private:
+    void begin() override;
+    // Also what follows a join or a create.
+    void populateGroups();
     void createGroup();
     void joinGroup();
     void setSelectedOrder(const QString &order);
 
     ListModel<Group> *m_groups;
-    QString m_phone;
     QString m_selectedOrder;
     bool m_loading = true;
 };

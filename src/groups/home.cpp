@@ -1,162 +1,96 @@
 #include "home.h"
 
 #include "dashboarddata.h"
-#include "endpoints.h"
-#include "prefs.h"
-#include "tiles.h"
-#include "webservice.h"
 
 namespace {
 
-// Tiles that stand for a list, not a sum.
-constexpr int allTransactions = 0;
-constexpr int allMembers = 12;
+using T = TileScreenState::Total;
+using M = TileScreenState::Module;
+using O = TileScreenState::Opens;
 
-const QString groupScope = QStringLiteral("group");
+constexpr TileScreenState::Tile tiles[] = {
+    {0, "list", "All Transactions", "All transaction made to date", M::Always, T::None,
+     O::CategoryList},
+    {1, "money", "Contributions", "Total contributions by members", M::Always, T::Contributions,
+     O::CategoryList},
+    {2, "arrow_circle_down", "Loans Taken", "All loans taken by members", M::Loans, T::LoansTaken,
+     O::CategoryList},
+    {3, "table_chart", "Loans Repaid", "All loans repaid by members", M::Loans, T::LoansRepaid,
+     O::CategoryList},
+    {4, "check_circle", "Fines Paid", "All fines paid by members", M::Fines, T::FinesPaid,
+     O::CategoryList},
+    {5, "arrow_circle_up", "Interest Paid", "All Interest paid to date", M::Loans, T::InterestPaid,
+     O::CategoryList},
+    {6, "description", "Unpaid Loans", "Loans yet to be paid by members", M::Loans,
+     T::UnpaidLoans, O::CategoryList},
+    {7, "assessment", "Unpaid Interest", "Interest yet to be paid by members", M::Loans,
+     T::UnpaidInterest, O::CategoryList},
+    {8, "timelapse", "Unpaid Fines", "Fines yet to be paid by members", M::Fines, T::UnpaidFines,
+     O::CategoryList},
+    {9, "arrow_circle_up", "%1's Interest", "Interest paid in %1", M::Loans, T::InterestThisMonth,
+     O::CategoryList},
+    {10, "arrow_drop_down_circle", "Group Expenses", "All group expenses incurred", M::Expenses,
+     T::GroupExpenses, O::CategoryList},
+    {11, "upgrade", "Membership Fees", "Fee paid by joining members", M::MembershipFee,
+     T::MembershipFees, O::CategoryList},
+    {12, "supervised_user_circle", "All Members", "Group members profiles", M::Always, T::None,
+     O::AllMembers},
+};
+
+using F = TileScreenState::TotalField<DashBoardData>;
+// Every figure must be a number, the two the screen does not show included: an answer with
+// one that is not is not trusted for the others either.
+constexpr std::array totalFields{
+    F{T::Contributions, &DashBoardData::total_contribution},
+    F{T::InterestPaid, &DashBoardData::interest_paid_so_far},
+    F{T::MembershipFees, &DashBoardData::membership_fee},
+    F{T::FinesPaid, &DashBoardData::total_fines},
+    F{T::LoansRepaid, &DashBoardData::total_repayed_loans},
+    F{T::GroupExpenses, &DashBoardData::total_group_expenses},
+    F{T::UnpaidFines, &DashBoardData::totalUnPaidFines},
+    F{T::UnpaidLoans, &DashBoardData::totalUnPaidLoans},
+    F{T::UnpaidInterest, &DashBoardData::totalUnPaidInterests},
+    F{T::LoansTaken, &DashBoardData::total_taken_loans},
+    F{T::InterestThisMonth, &DashBoardData::interest_this_month},
+    F{T::HighestContribution, &DashBoardData::current_month_highest_contribution},
+    F{T::AverageContribution, &DashBoardData::current_month_average_contribution},
+};
 
 } // namespace
 
 HomeState::HomeState(QObject *parent) : TileScreenState(parent) {}
 
+QString HomeState::title() const
+{
+    return session().groupName();
+}
+
+QString HomeState::headlineLabel() const
+{
+    return QStringLiteral("Available");
+}
+
 bool HomeState::showsAdmin() const
 {
-    return m_role == QStringLiteral("1") || m_role == QStringLiteral("2");
+    return session().isAdministrator();
 }
 
-void HomeState::initState()
+std::span<const TileScreenState::Tile> HomeState::tileTable() const
 {
-    getLoggedUser();
+    return tiles;
 }
 
-void HomeState::getLoggedUser()
+double HomeState::headlineOf(const Totals &t) const
 {
-    setPicture(Prefs().getLoggedUSer().image.value_or(QString()));
-    getClickedGroupDetails();
+    const auto at = [&t](Total total) { return t.at(size_t(total)); };
+    return at(T::Contributions) + at(T::InterestPaid) + at(T::FinesPaid) + at(T::LoansRepaid) -
+           at(T::LoansTaken);
 }
 
-void HomeState::getClickedGroupDetails()
+void HomeState::loadTotals()
 {
-    const ClickedGroup group = Prefs().getClickedGroup();
-    m_role = group.role.value_or(QString());
-    m_groupName = group.groupName.value_or(QString());
-    m_groupCode = group.groupCode.value_or(QString());
-    m_loansModule = group.isLoansModule.value_or(false);
-    m_membershipFeeModule = group.isMembershipFee.value_or(false);
-    m_finesModule = group.isFinesModule.value_or(false);
-    m_expensesModule = group.isExpenseModule.value_or(false);
-    emit groupChanged();
-    buildMenus();
-    populateDashBoard();
-}
-
-void HomeState::buildMenus()
-{
-    const QString month = Tiles::monthName(now());
-    const Totals &t = m_totals;
-    QList<MainMenu> menus;
-    const auto add = [&menus](const char *icon, const QString &title, const QString &description,
-                              double amount, int position) {
-        menus.append({QString::fromLatin1(icon), title, description, amount, position});
-    };
-
-    add("list", QStringLiteral("All Transactions"), QStringLiteral("All transaction made to date"),
-        0, allTransactions);
-    add("money", QStringLiteral("Contributions"), QStringLiteral("Total contributions by members"),
-        t.contributions, 1);
-    if (m_loansModule) {
-        add("arrow_circle_down", QStringLiteral("Loans Taken"),
-            QStringLiteral("All loans taken by members"), t.loansTaken, 2);
-        add("table_chart", QStringLiteral("Loans Repaid"),
-            QStringLiteral("All loans repaid by members"), t.loansRepaid, 3);
-    }
-    if (m_finesModule)
-        add("check_circle", QStringLiteral("Fines Paid"),
-            QStringLiteral("All fines paid by members"), t.finesPaid, 4);
-    if (m_loansModule) {
-        add("arrow_circle_up", QStringLiteral("Interest Paid"),
-            QStringLiteral("All Interest paid to date"), t.interestPaid, 5);
-        add("description", QStringLiteral("Unpaid Loans"),
-            QStringLiteral("Loans yet to be paid by members"), t.unpaidLoans, 6);
-        add("assessment", QStringLiteral("Unpaid Interest"),
-            QStringLiteral("Interest yet to be paid by members"), t.unpaidInterest, 7);
-    }
-    if (m_finesModule)
-        add("timelapse", QStringLiteral("Unpaid Fines"),
-            QStringLiteral("Fines yet to be paid by members"), t.unpaidFines, 8);
-    if (m_loansModule)
-        add("arrow_circle_up", month + QStringLiteral("'s Interest"),
-            QStringLiteral("Interest paid in ") + month, t.interestThisMonth, 9);
-    if (m_expensesModule)
-        add("arrow_drop_down_circle", QStringLiteral("Group Expenses"),
-            QStringLiteral("All group expenses incurred"), t.groupExpenses, 10);
-    if (m_membershipFeeModule)
-        add("upgrade", QStringLiteral("Membership Fees"),
-            QStringLiteral("Fee paid by joining members"), t.membershipFees, 11);
-    add("supervised_user_circle", QStringLiteral("All Members"),
-        QStringLiteral("Group members profiles"), 0, allMembers);
-
-    setMenus(std::move(menus), {allTransactions, allMembers});
-}
-
-void HomeState::populateDashBoard()
-{
-    Webservice::load(DashBoardData::all(m_groupCode), this,
-                     [this](Result<QList<DashBoardData>> answer) {
-                         if (!answer.ok()) {
-                             emit loadFailed(staleFiguresMessage(answer.failure().message));
-                             return;
-                         }
-                         applyTotals(answer.value());
-                     });
-}
-
-void HomeState::applyTotals(const QList<DashBoardData> &answer)
-{
-    if (answer.isEmpty()) {
-        emit loadFailed(staleFiguresMessage(QStringLiteral("The service sent no totals.")));
-        return;
-    }
-    const DashBoardData &d = answer.first();
-    Totals t;
-    double highest = 0;
-    double average = 0;
-    const bool read = Tiles::readAmounts({
-        {&d.total_contribution, &t.contributions},
-        {&d.interest_paid_so_far, &t.interestPaid},
-        {&d.membership_fee, &t.membershipFees},
-        {&d.total_fines, &t.finesPaid},
-        {&d.total_repayed_loans, &t.loansRepaid},
-        {&d.total_group_expenses, &t.groupExpenses},
-        {&d.totalUnPaidFines, &t.unpaidFines},
-        {&d.totalUnPaidLoans, &t.unpaidLoans},
-        {&d.totalUnPaidInterests, &t.unpaidInterest},
-        {&d.total_taken_loans, &t.loansTaken},
-        {&d.interest_this_month, &t.interestThisMonth},
-        {&d.current_month_highest_contribution, &highest},
-        {&d.current_month_average_contribution, &average},
-    });
-    if (!read) {
-        emit loadFailed(
-            staleFiguresMessage(QStringLiteral("The service sent totals that are not numbers.")));
-        return;
-    }
-    m_totals = t;
-    m_available = t.contributions + t.interestPaid + t.finesPaid + t.loansRepaid - t.loansTaken;
-    emit totalsChanged();
-    buildMenus();
-}
-
-void HomeState::openTile(int position)
-{
-    const MainMenu *tile = menuAt(position);
-    if (!tile)
-        return;
-    if (position == allMembers) {
-        emit openAllMembers();
-        return;
-    }
-    emit openSpecificTransactions(
-        tile->title,
-        Endpoints::transactionsByCategory(QString::number(position), m_groupCode).target(),
-        groupScope);
+    Endpoints::send(Endpoints::dashboard(session().groupCode()), this,
+                    [this](const Result<QList<DashBoardData>> &answer) {
+                        applyTotals(answer, totalFields);
+                    });
 }

@@ -1,18 +1,50 @@
 #include "personalaccount.h"
 
-#include "endpoints.h"
 #include "personaldashboarddata.h"
-#include "prefs.h"
-#include "tiles.h"
-#include "webservice.h"
 
 namespace {
 
-// Tiles that stand for a list, not a sum.
-constexpr int allYourTransactions = 0;
-constexpr int pendingTransactions = 10;
+using T = TileScreenState::Total;
+using M = TileScreenState::Module;
+using O = TileScreenState::Opens;
 
-const QString personalScope = QStringLiteral("personal");
+constexpr TileScreenState::Tile tiles[] = {
+    {0, "list", "All Your Transactions", "All your approved transactions", M::Always, T::None,
+     O::CategoryList},
+    {1, "money", "Your Contributions", "All your contributions", M::Always, T::Contributions,
+     O::CategoryList},
+    {2, "arrow_circle_down", "Loans You Took", "All the loans you took", M::Loans, T::LoansTaken,
+     O::CategoryList},
+    {3, "table_chart", "Loans You Repaid", "All the loans you repaid", M::Loans, T::LoansRepaid,
+     O::CategoryList},
+    {4, "check_circle", "Fines You Paid", "All the fines you paid", M::Fines, T::FinesPaid,
+     O::CategoryList},
+    {5, "arrow_circle_up", "Interest You Paid", "All interest you paid to date", M::Loans,
+     T::InterestPaid, O::CategoryList},
+    {6, "description", "Your Unpaid Loans", "All Loans you are yet to pay", M::Loans,
+     T::UnpaidLoans, O::CategoryList},
+    {7, "assessment", "Your Unpaid Interests", "All Interests you are yet to pay", M::Loans,
+     T::UnpaidInterest, O::CategoryList},
+    {8, "timelapse", "Your Unpaid Fines", "All Fines you are yet to pay", M::Fines,
+     T::UnpaidFines, O::CategoryList},
+    {9, "arrow_circle_up", "%1's Interest", "Interest you paid in %1", M::Loans,
+     T::InterestThisMonth, O::CategoryList},
+    {10, "edit", "Pending Transactions", "Yet to be approved, you can delete or edit", M::Always,
+     T::None, O::PendingTransactions},
+};
+
+using F = TileScreenState::TotalField<PersonalDashBoardData>;
+constexpr std::array totalFields{
+    F{T::Contributions, &PersonalDashBoardData::total_contribution},
+    F{T::InterestPaid, &PersonalDashBoardData::interest_paid_so_far},
+    F{T::FinesPaid, &PersonalDashBoardData::total_fines},
+    F{T::LoansRepaid, &PersonalDashBoardData::total_paid_loans},
+    F{T::LoansTaken, &PersonalDashBoardData::total_taken_loans},
+    F{T::InterestThisMonth, &PersonalDashBoardData::interest_this_month},
+    F{T::UnpaidFines, &PersonalDashBoardData::yourTotalUnPaidFines},
+    F{T::UnpaidInterest, &PersonalDashBoardData::yourTotalUnPaidInterests},
+    F{T::UnpaidLoans, &PersonalDashBoardData::yourTotalUnPaidLoans},
+};
 
 } // namespace
 
@@ -20,130 +52,28 @@ PersonalAccountState::PersonalAccountState(QObject *parent) : TileScreenState(pa
 
 QString PersonalAccountState::title() const
 {
-    return m_loading ? QString() : m_firstName + QStringLiteral("'s Account");
+    return loading() ? QString() : session().firstName() + QStringLiteral("'s Account");
 }
 
-void PersonalAccountState::initState()
+QString PersonalAccountState::headlineLabel() const
 {
-    getLoggedUser();
+    return QStringLiteral("Savings");
 }
 
-void PersonalAccountState::getLoggedUser()
+std::span<const TileScreenState::Tile> PersonalAccountState::tileTable() const
 {
-    const LoggedInUser user = Prefs().getLoggedUSer();
-    m_firstName = user.fname.value_or(QString());
-    m_phone = user.phone.value_or(QString());
-    setPicture(user.image.value_or(QString()));
-    getClickedGroupDetails();
+    return tiles;
 }
 
-void PersonalAccountState::getClickedGroupDetails()
+double PersonalAccountState::headlineOf(const Totals &t) const
 {
-    const ClickedGroup group = Prefs().getClickedGroup();
-    m_groupCode = group.groupCode.value_or(QString());
-    m_loansModule = group.isLoansModule.value_or(false);
-    m_finesModule = group.isFinesModule.value_or(false);
-    buildMenus();
-    populateDashBoard();
+    return t.at(size_t(T::Contributions));
 }
 
-void PersonalAccountState::buildMenus()
+void PersonalAccountState::loadTotals()
 {
-    const QString month = Tiles::monthName(now());
-    const Totals &t = m_totals;
-    QList<MainMenu> menus;
-    const auto add = [&menus](const char *icon, const QString &title, const QString &description,
-                              double amount, int position) {
-        menus.append({QString::fromLatin1(icon), title, description, amount, position});
-    };
-
-    add("list", QStringLiteral("All Your Transactions"),
-        QStringLiteral("All your approved transactions"), 0, allYourTransactions);
-    add("money", QStringLiteral("Your Contributions"), QStringLiteral("All your contributions"),
-        t.contributions, 1);
-    if (m_loansModule) {
-        add("arrow_circle_down", QStringLiteral("Loans You Took"),
-            QStringLiteral("All the loans you took"), t.loansTaken, 2);
-        add("table_chart", QStringLiteral("Loans You Repaid"),
-            QStringLiteral("All the loans you repaid"), t.loansRepaid, 3);
-    }
-    if (m_finesModule)
-        add("check_circle", QStringLiteral("Fines You Paid"),
-            QStringLiteral("All the fines you paid"), t.finesPaid, 4);
-    if (m_loansModule) {
-        add("arrow_circle_up", QStringLiteral("Interest You Paid"),
-            QStringLiteral("All interest you paid to date"), t.interestPaid, 5);
-        add("description", QStringLiteral("Your Unpaid Loans"),
-            QStringLiteral("All Loans you are yet to pay"), t.unpaidLoans, 6);
-        add("assessment", QStringLiteral("Your Unpaid Interests"),
-            QStringLiteral("All Interests you are yet to pay"), t.unpaidInterest, 7);
-    }
-    if (m_finesModule)
-        add("timelapse", QStringLiteral("Your Unpaid Fines"),
-            QStringLiteral("All Fines you are yet to pay"), t.unpaidFines, 8);
-    if (m_loansModule)
-        add("arrow_circle_up", month + QStringLiteral("'s Interest"),
-            QStringLiteral("Interest you paid in ") + month, t.interestThisMonth, 9);
-    add("edit", QStringLiteral("Pending Transactions"),
-        QStringLiteral("Yet to be approved, you can delete or edit"), 0, pendingTransactions);
-
-    setMenus(std::move(menus), {allYourTransactions, pendingTransactions});
-}
-
-void PersonalAccountState::populateDashBoard()
-{
-    Webservice::load(PersonalDashBoardData::all(m_phone, m_groupCode), this,
-                     [this](Result<QList<PersonalDashBoardData>> answer) {
-                         if (!answer.ok()) {
-                             emit loadFailed(staleFiguresMessage(answer.failure().message));
-                             return;
-                         }
-                         applyTotals(answer.value());
-                     });
-}
-
-void PersonalAccountState::applyTotals(const QList<PersonalDashBoardData> &answer)
-{
-    if (answer.isEmpty()) {
-        emit loadFailed(staleFiguresMessage(QStringLiteral("The service sent no totals.")));
-        return;
-    }
-    const PersonalDashBoardData &d = answer.first();
-    Totals t;
-    const bool read = Tiles::readAmounts({
-        {&d.total_contribution, &t.contributions},
-        {&d.interest_paid_so_far, &t.interestPaid},
-        {&d.total_fines, &t.finesPaid},
-        {&d.total_paid_loans, &t.loansRepaid},
-        {&d.total_taken_loans, &t.loansTaken},
-        {&d.interest_this_month, &t.interestThisMonth},
-        {&d.yourTotalUnPaidFines, &t.unpaidFines},
-        {&d.yourTotalUnPaidInterests, &t.unpaidInterest},
-        {&d.yourTotalUnPaidLoans, &t.unpaidLoans},
-    });
-    if (!read) {
-        emit loadFailed(
-            staleFiguresMessage(QStringLiteral("The service sent totals that are not numbers.")));
-        return;
-    }
-    m_totals = t;
-    m_loading = false;
-    emit totalsChanged();
-    buildMenus();
-}
-
-void PersonalAccountState::openTile(int position)
-{
-    const MainMenu *tile = menuAt(position);
-    if (!tile)
-        return;
-    if (position == pendingTransactions) {
-        emit openPendingTransactions();
-        return;
-    }
-    emit openSpecificTransactions(
-        tile->title,
-        Endpoints::personalTransactionsByCategory(m_phone, QString::number(position), m_groupCode)
-            .target(),
-        personalScope);
+    Endpoints::send(Endpoints::personalDashboard(session().phone(), session().groupCode()), this,
+                    [this](const Result<QList<PersonalDashBoardData>> &answer) {
+                        applyTotals(answer, totalFields);
+                    });
 }

@@ -50,7 +50,7 @@ bool Prefs::saveLoggedUser(const LoggedInUser &user)
     return writeInOrder(settings, texts);
 }
 
-LoggedInUser Prefs::getLoggedUSer() const
+LoggedInUser Prefs::getLoggedUser() const
 {
     const QSettings settings;
     LoggedInUser user;
@@ -122,10 +122,10 @@ bool Prefs::getBooleanValuesSF(const QString &key) const
     return readFlag(QSettings(), key).value_or(false);
 }
 
-void Prefs::addStringToSF(const QString &value)
+void Prefs::saveUserImage(const QString &image)
 {
     QSettings settings;
-    settings.setValue(PrefKeys::image, value);
+    settings.setValue(PrefKeys::image, image);
 }
 
 std::optional<QString> Prefs::getStringValuesSF(const QString &key) const

@@ -19,7 +19,7 @@ public:
     // write at its key (the keys before it stay written) and gives false.
     bool saveLoggedUser(const LoggedInUser &user);
     // A key never written gives none.
-    [[nodiscard]] LoggedInUser getLoggedUSer() const;
+    [[nodiscard]] LoggedInUser getLoggedUser() const;
 
     // Writes the five texts "groupName", "groupCode", "role", "userActive", "groupImage", then
     // the nine flags. A field that is none stops the write at its key and gives false.
@@ -31,8 +31,8 @@ public:
     void addBooleanToSF(const QString &key, bool value);
     // False when the key was never written.
     [[nodiscard]] bool getBooleanValuesSF(const QString &key) const;
-    // Writes the picture file name under "image": the profile screen's one use of it.
-    void addStringToSF(const QString &value);
+    // Writes the logged-in user's picture file name under "image".
+    void saveUserImage(const QString &image);
     // None when the key was never written.
     [[nodiscard]] std::optional<QString> getStringValuesSF(const QString &key) const;
 };

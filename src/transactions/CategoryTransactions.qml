@@ -1,12 +1,20 @@
 import QtQuick
 import QtQuick.Controls
+import Kovalo
 
+// Not built yet: the transactions of one category, for the group or for the member.
 Page {
-    objectName: "SpecificTransactions"
+    id: page
+    objectName: "CategoryTransactions"
 
-    // The category's TransactionType: its heading and the endpoint path with its query.
-    property string transactionTitle
-    property string transactionUrl
-    // "group" or "personal".
-    property string scope
+    // The tile's position (0 for every category), whose transactions (Navigator.Scope) and
+    // the tile's title.
+    property int category
+    property int scope: Navigator.Group
+    property string title
+
+    header: AppHeader {
+        title: page.title
+        showBack: true
+    }
 }

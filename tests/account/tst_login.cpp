@@ -1,4 +1,4 @@
-#include "accountfixture.h"
+#include "fixtures.h"
 #include "login.h"
 #include "prefkeys.h"
 #include "prefs.h"
@@ -12,8 +12,8 @@
 #include <memory>
 
 using namespace std::chrono_literals;
-using AccountFixture::Feedback;
-using AccountFixture::formFields;
+using Fixtures::Feedback;
+using Fixtures::formFields;
 using Fields = QList<std::pair<QString, QString>>;
 using Kind = ScreenState::ResultKind;
 using Option = LoginSignUpScreenState::ResetOption;
@@ -45,11 +45,14 @@ class TestLogin : public QObject
 
 private:
     std::unique_ptr<ScriptedServer> m_server;
-    AccountFixture::PushDouble m_push;
+    Fixtures::PushDouble m_push;
 
+    // A login screen as its page starts it.
     std::unique_ptr<LoginSignUpScreenState> makeState()
     {
-        return std::make_unique<LoginSignUpScreenState>();
+        auto state = std::make_unique<LoginSignUpScreenState>();
+        state->start();
+        return state;
     }
 
     void fillSignUp(LoginSignUpScreenState &state)
@@ -80,16 +83,12 @@ private slots:
 
     void init()
     {
-        AccountFixture::isolatePreferences();
+        Fixtures::isolatePreferences();
         m_server = std::make_unique<ScriptedServer>();
         m_server->useAsService();
     }
 
-    void cleanup()
-    {
-        m_server.reset();
-        LoginSignUpScreenState().setResetOption(Option::Otp);
-    }
+    void cleanup() { m_server.reset(); }
 
     void cleanupTestCase()
     {
@@ -166,7 +165,7 @@ private slots:
         QFETCH(bool, remember);
         {
             auto state = makeState();
-            QSignalSpy opened(state.get(), &LoginSignUpScreenState::openGroups);
+            QSignalSpy opened(&Navigator::instance(), &Navigator::pushRequested);
             Feedback shown(state.get());
             m_server->enqueue("login.php", Reply::json(200, kLoggedIn));
             state->setPhoneNumber(QStringLiteral("0712345678"));
@@ -175,6 +174,7 @@ private slots:
             state->login();
             QVERIFY(opened.wait());
             QCOMPARE(opened.count(), 1);
+            QCOMPARE(opened.at(0).at(0).value<Navigator::Page>(), Navigator::Page::Groups);
             QVERIFY(!state->busy());
             QCOMPARE(shown.dialogs(), 0);
             QCOMPARE(state->phoneNumber(), QString());
@@ -184,9 +184,12 @@ private slots:
             QCOMPARE(prefs.getBooleanValuesSF(PrefKeys::isRemember), remember);
             const LoggedInUser expected{QStringLiteral("Amina"), QStringLiteral("Otieno"),
                                         QStringLiteral("0712345678"), QStringLiteral("amina.png")};
-            QCOMPARE(prefs.getLoggedUSer(), expected);
+            QCOMPARE(prefs.getLoggedUser(), expected);
+            QCOMPARE(Session::instance().user(), expected);
         }
 
+        // The next start of the application reads the store afresh.
+        Session::instance().reset();
         auto restarted = makeState();
         QCOMPARE(restarted->rememberPhone(), remember);
         QCOMPARE(restarted->phoneNumber(), remember ? QStringLiteral("0712345678") : QString());
@@ -210,7 +213,7 @@ private slots:
         QFETCH(bool, fieldsEmptied);
         auto state = makeState();
         Feedback shown(state.get());
-        QSignalSpy opened(state.get(), &LoginSignUpScreenState::openGroups);
+        QSignalSpy opened(&Navigator::instance(), &Navigator::pushRequested);
         m_server->enqueue("login.php", Reply::json(200, command(code, "Refused here")));
         state->setPhoneNumber(QStringLiteral("0712345678"));
         state->setPin(QStringLiteral("9999"));
@@ -246,7 +249,7 @@ private slots:
         m_server->enqueue(Reply::json(500, "{\"error\":\"database down\"}"));
         fillSignUp(*state);
         if (signUp)
-            state->signUP();
+            state->submitSignUp();
         else
             state->login();
         QVERIFY(state->busy());
@@ -254,8 +257,8 @@ private slots:
         QCOMPARE(shown.dialogs(), 1);
         QCOMPARE(shown.lastKind(), Kind::Error);
         QCOMPARE(shown.lastTitle(), title);
-        QVERIFY2(shown.lastMessage().endsWith(QStringLiteral(" Error code: 500")),
-                 qPrintable(shown.lastMessage()));
+        QCOMPARE(shown.lastMessage(),
+                 QStringLiteral("The service could not complete the request. Error code: 500"));
         QCOMPARE(shown.snackbars(), 0);
     }
 
@@ -265,16 +268,23 @@ private slots:
     {
         QTest::addColumn<Reply>("reply");
         QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("snackbar");
         const Reply reset = Reply::resetMidBody(kLoggedIn);
         const Reply notJson = Reply::json(200, "<html>busy</html>");
         const Reply nullBody = Reply::json(200, "null");
         const Reply silent = Reply::never();
+        const QString unreachable =
+            QStringLiteral("Could not reach the service. Check your connection and try again.");
+        const QString unreadable =
+            QStringLiteral("The service sent an answer that could not be read. Please try again.");
+        const QString tooSlow =
+            QStringLiteral("The service did not answer in time. Please try again.");
         for (const char *command : {"login", "signUp", "reset"}) {
             const QString name = QString::fromLatin1(command);
-            QTest::addRow("%s: connection reset", command) << reset << name;
-            QTest::addRow("%s: not JSON", command) << notJson << name;
-            QTest::addRow("%s: JSON null", command) << nullBody << name;
-            QTest::addRow("%s: time limit", command) << silent << name;
+            QTest::addRow("%s: connection reset", command) << reset << name << unreachable;
+            QTest::addRow("%s: not JSON", command) << notJson << name << unreadable;
+            QTest::addRow("%s: JSON null", command) << nullBody << name << unreadable;
+            QTest::addRow("%s: time limit", command) << silent << name << tooSlow;
         }
     }
 
@@ -282,6 +292,7 @@ private slots:
     {
         QFETCH(Reply, reply);
         QFETCH(QString, command);
+        QFETCH(QString, snackbar);
         auto state = makeState();
         Feedback shown(state.get());
         m_server->enqueue(reply);
@@ -290,13 +301,13 @@ private slots:
         if (command == QLatin1String("login"))
             state->login();
         else if (command == QLatin1String("signUp"))
-            state->signUP();
+            state->submitSignUp();
         else
             state->resetPasswordSubmit();
         QVERIFY(state->busy());
         QVERIFY(waitUntilAnswered(*state));
         QCOMPARE(shown.snackbars(), 1);
-        QVERIFY(!shown.lastSnackbar().isEmpty());
+        QCOMPARE(shown.lastSnackbar(), snackbar);
         QCOMPARE(shown.dialogs(), 0);
         QCOMPARE(state->phoneNumber(), QStringLiteral("0712345678"));
     }
@@ -307,6 +318,7 @@ private slots:
         prefs.addBooleanToSF(PrefKeys::isRemember, true);
         prefs.saveLoggedUser({QStringLiteral("A"), QStringLiteral("B"),
                               QStringLiteral("0700111222"), QStringLiteral("b.png")});
+        Session::instance().reset(); // a start with these in the store
         auto state = makeState();
         QCOMPARE(state->phoneNumber(), QStringLiteral("0700111222"));
         QVERIFY(state->rememberPhone());
@@ -404,7 +416,7 @@ private slots:
         state->setPhoneNumber(phone);
         state->setPin(pin);
         state->setConfirmPin(confirmPin);
-        state->signUP();
+        state->submitSignUp();
         QVERIFY(!state->busy());
         QCOMPARE(shown.snackbars(), 1);
         QCOMPARE(shown.lastSnackbar(), snackbar);
@@ -431,7 +443,7 @@ private slots:
         fillSignUp(*state);
         state->setMemberId(QStringLiteral("M-7 "));
         state->setResetAccount(QStringLiteral("left over"));
-        state->signUP();
+        state->submitSignUp();
         QCOMPARE(state->busyMessage(), QStringLiteral("Please wait as we register you"));
         QCOMPARE(state->busyHeading(), QStringLiteral("Registration"));
         QVERIFY(waitUntilAnswered(*state));

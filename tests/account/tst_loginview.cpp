@@ -1,5 +1,6 @@
-#include "accountfixture.h"
 #include "appfonts.h"
+#include "approot.h"
+#include "fixtures.h"
 #include "scriptedserver.h"
 
 #include <QQmlApplicationEngine>
@@ -18,63 +19,6 @@ const QByteArray kLoggedIn =
     "{\"code\":1,\"message\":\"Welcome\",\"userdetails\":[{\"fname\":\"Amina\","
     "\"lname\":\"Otieno\",\"phone\":\"0712345678\",\"image\":\"amina.png\"}]}";
 
-// The application root, as the app starts it.
-class Root
-{
-public:
-    Root()
-    {
-        m_engine.addImportPath(QStringLiteral("qrc:/"));
-        m_engine.load(QUrl(QStringLiteral("qrc:/Kovalo/Main.qml")));
-    }
-
-    [[nodiscard]] QQuickWindow *window() const
-    {
-        const auto roots = m_engine.rootObjects();
-        return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
-    }
-
-    // By objectName, also inside popups (their items live in the window's overlay).
-    template <typename T = QQuickItem> T *find(const QString &name) const
-    {
-        if (auto *found = window()->findChild<T *>(name))
-            return found;
-        return window()->contentItem()->findChild<T *>(name);
-    }
-
-    [[nodiscard]] QString currentScreen() const
-    {
-        auto *navigator = find<QQuickItem>(QStringLiteral("navigator"));
-        auto *current =
-            navigator ? navigator->property("currentItem").value<QQuickItem *>() : nullptr;
-        return current ? current->objectName() : QString();
-    }
-
-    void click(QQuickItem *target) const
-    {
-        const QPointF centre =
-            target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
-    }
-
-    // Taps the field and types into it as a keyboard would.
-    bool type(const QString &fieldName, const QString &text) const
-    {
-        auto *field = find(fieldName);
-        if (!field)
-            return false;
-        click(field);
-        if (!QTest::qWaitFor([field] { return field->hasActiveFocus(); }, 2000))
-            return false;
-        for (const QChar c : text)
-            QTest::keyClick(window(), c.toLatin1());
-        return field->property("text").toString() == text;
-    }
-
-private:
-    QQmlApplicationEngine m_engine;
-};
-
 } // namespace
 
 class TestLoginView : public QObject
@@ -89,7 +33,7 @@ private slots:
 
     void init()
     {
-        AccountFixture::isolatePreferences();
+        Fixtures::isolatePreferences();
         m_server = std::make_unique<ScriptedServer>();
         m_server->useAsService();
     }
@@ -98,7 +42,7 @@ private slots:
 
     void typedLoginOpensTheGroupList()
     {
-        Root root;
+        AppRoot root;
         QVERIFY(root.window());
         QVERIFY(QTest::qWaitForWindowExposed(root.window()));
         root.window()->requestActivate();
@@ -121,7 +65,7 @@ private slots:
 
         QTRY_COMPARE(root.currentScreen(), QStringLiteral("MyGroups"));
         const RecordedRequest sent = m_server->requests().at(0);
-        QCOMPARE(AccountFixture::formFields(sent.body),
+        QCOMPARE(Fixtures::formFields(sent.body),
                  (QList<std::pair<QString, QString>>{
                      {"phone", "0712345678"}, {"password", "1234"}, {"key", ""}}));
         // The loading dialog has closed and the login fields were emptied underneath.
@@ -135,7 +79,7 @@ private slots:
     // mode chosen last.
     void tabsShareThePhoneAndTheResetModeStays()
     {
-        Root root;
+        AppRoot root;
         QVERIFY(QTest::qWaitForWindowExposed(root.window()));
         root.window()->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(root.window()));

@@ -1,4 +1,4 @@
-#include "accountfixture.h"
+#include "fixtures.h"
 #include "prefkeys.h"
 #include "prefs.h"
 #include "profile.h"
@@ -14,8 +14,8 @@
 #include <memory>
 
 using namespace std::chrono_literals;
-using AccountFixture::Feedback;
-using AccountFixture::formFields;
+using Fixtures::Feedback;
+using Fixtures::formFields;
 using Fields = QList<std::pair<QString, QString>>;
 using Kind = ScreenState::ResultKind;
 
@@ -57,6 +57,7 @@ private:
     std::unique_ptr<ProfileState> loadedState()
     {
         auto state = std::make_unique<ProfileState>();
+        state->start();
         if (!QTest::qWaitFor([&state] { return state->fname() == QLatin1String("Amina"); }))
             return nullptr;
         return state;
@@ -77,8 +78,8 @@ private slots:
 
     void init()
     {
-        AccountFixture::isolatePreferences();
-        Prefs().saveLoggedUser(
+        Fixtures::isolatePreferences();
+        Session::instance().logIn(
             {QStringLiteral("Amina"), QStringLiteral("Otieno"), kPhone, QStringLiteral("old.png")});
         m_server = std::make_unique<ScriptedServer>();
         m_server->useAsService();
@@ -96,6 +97,7 @@ private slots:
     void loadShowsTheProfileAndStoresThePictureName()
     {
         ProfileState state;
+        state.start();
         QCOMPARE(state.imageName(), QStringLiteral("assets/images/blank.png"));
         QCOMPARE(state.pictureUrl(), QUrl(QStringLiteral("qrc:/assets/images/blank.png")));
         QCOMPARE(state.userPhone(), kPhone);
@@ -110,7 +112,8 @@ private slots:
         QCOMPARE(state.email(), QStringLiteral("amina@example.com"));
         QCOMPARE(state.emailText(), QStringLiteral("amina@example.com"));
         QVERIFY(state.pictureUrl().toString().endsWith(QStringLiteral("profilepics/p1.png")));
-        QCOMPARE(Prefs().getLoggedUSer().image, QStringLiteral("p1.png"));
+        QCOMPARE(Prefs().getLoggedUser().image, QStringLiteral("p1.png"));
+        QCOMPARE(Session::instance().image(), QStringLiteral("p1.png"));
         state.toggleEditMode();
         QVERIFY(state.editMode());
     }
@@ -120,13 +123,14 @@ private slots:
         m_server->route("getprofile.php", Reply::json(500, "[]"));
         ProfileState state;
         QSignalSpy failed(&state, &ScreenState::loadFailed);
+        state.start();
         QVERIFY(failed.wait());
         QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Failed to load data!"));
         QCOMPARE(state.fname(), QString());
-        QCOMPARE(Prefs().getLoggedUSer().image, QStringLiteral("old.png"));
+        QCOMPARE(Prefs().getLoggedUser().image, QStringLiteral("old.png"));
 
         m_server->route("getprofile.php", Reply::json(200, profileJson("p1.png")));
-        state.getProfileData();
+        state.reload();
         QTRY_COMPARE(state.fname(), QStringLiteral("Amina"));
     }
 
@@ -251,14 +255,23 @@ private slots:
         QTest::addColumn<bool>("email");
         QTest::addColumn<Reply>("reply");
         QTest::addColumn<int>("dialogs");
+        QTest::addColumn<QString>("message");
         const Reply reset = Reply::resetMidBody(command(1, "ok"));
-        QTest::newRow("e-mail, connection reset") << true << reset << 1;
-        QTest::newRow("PIN, connection reset") << false << reset << 1;
-        QTest::newRow("e-mail, time limit") << true << Reply::never() << 1;
-        QTest::newRow("PIN, not JSON") << false << Reply::json(200, "oops") << 1;
+        const QString unreachable =
+            QStringLiteral("Could not reach the service. Check your connection and try again.");
+        QTest::newRow("e-mail, connection reset") << true << reset << 1 << unreachable;
+        QTest::newRow("PIN, connection reset") << false << reset << 1 << unreachable;
+        QTest::newRow("e-mail, time limit")
+            << true << Reply::never() << 1
+            << QStringLiteral("The service did not answer in time. Please try again.");
+        QTest::newRow("PIN, not JSON")
+            << false << Reply::json(200, "oops") << 1
+            << QStringLiteral("The service sent an answer that could not be read. Please try "
+                              "again.");
         // Another status is not reported beyond the restored label.
-        QTest::newRow("e-mail, status 500") << true << Reply::json(500, command(1, "ok")) << 0;
-        QTest::newRow("PIN, code 3") << false << Reply::json(200, command(3, "hm")) << 0;
+        QTest::newRow("e-mail, status 500")
+            << true << Reply::json(500, command(1, "ok")) << 0 << QString();
+        QTest::newRow("PIN, code 3") << false << Reply::json(200, command(3, "hm")) << 0 << QString();
     }
 
     void changesWithoutAnswerSayItAndRestoreTheLabel()
@@ -266,6 +279,7 @@ private slots:
         QFETCH(bool, email);
         QFETCH(Reply, reply);
         QFETCH(int, dialogs);
+        QFETCH(QString, message);
         auto state = loadedState();
         QVERIFY(state);
         Feedback shown(state.get());
@@ -285,8 +299,8 @@ private slots:
         if (dialogs == 1) {
             QCOMPARE(shown.lastTitle(),
                      email ? QStringLiteral("Email Update") : QStringLiteral("PIN Update"));
-            QVERIFY(shown.lastMessage().startsWith(QStringLiteral("An error occurred ")));
-            QVERIFY(shown.lastMessage().endsWith(QStringLiteral(". Please retry")));
+            QCOMPARE(shown.lastKind(), ScreenState::ResultKind::Error);
+            QCOMPARE(shown.lastMessage(), message);
         }
     }
 
@@ -312,7 +326,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(state->imageName(), QStringLiteral("new-picture.png"), 5000);
         QTest::qWait(100);
         QCOMPARE(profileLoads(), 2);
-        QCOMPARE(Prefs().getLoggedUSer().image, QStringLiteral("new-picture.png"));
+        QCOMPARE(Prefs().getLoggedUser().image, QStringLiteral("new-picture.png"));
 
         static const QRegularExpression progress(QStringLiteral("^[0-9]{1,2}% uploaded\\.\\.$"));
         QVERIFY2(labels.indexOf(progress) >= 0, qPrintable(labels.join(QLatin1Char('|'))));
@@ -331,8 +345,13 @@ private slots:
         QTest::addColumn<Reply>("reply");
         QTest::addColumn<int>("dialogs");
         QTest::addColumn<int>("snackbars");
-        QTest::newRow("status 500") << Reply::statusOnly(500) << 1 << 0;
-        QTest::newRow("connection reset") << Reply::resetMidBody("x") << 0 << 1;
+        QTest::addColumn<QString>("message");
+        QTest::newRow("status 500")
+            << Reply::statusOnly(500) << 1 << 0
+            << QStringLiteral("The service could not complete the request. Error code: 500");
+        QTest::newRow("connection reset")
+            << Reply::resetMidBody("x") << 0 << 1
+            << QStringLiteral("Could not reach the service. Check your connection and try again.");
     }
 
     void uploadFailures()
@@ -340,6 +359,7 @@ private slots:
         QFETCH(Reply, reply);
         QFETCH(int, dialogs);
         QFETCH(int, snackbars);
+        QFETCH(QString, message);
         QTemporaryDir dir;
         const QString path = pictureFile(dir, 1024);
         auto state = loadedState();
@@ -352,7 +372,9 @@ private slots:
         QCOMPARE(shown.snackbars(), snackbars);
         if (dialogs == 1) {
             QCOMPARE(shown.lastTitle(), QStringLiteral("Image Update"));
-            QVERIFY(shown.lastMessage().endsWith(QStringLiteral(" Error code: 500")));
+            QCOMPARE(shown.lastMessage(), message);
+        } else {
+            QCOMPARE(shown.lastSnackbar(), message);
         }
         QCOMPARE(state->imageButtonLabel(), QStringLiteral("Update Image"));
         QTest::qWait(50);

@@ -1,4 +1,4 @@
-#include "accountfixture.h"
+#include "fixtures.h"
 #include "prefkeys.h"
 #include "prefs.h"
 #include "settings.h"
@@ -30,7 +30,7 @@ class TestSettings : public QObject
     }
 
 private slots:
-    void init() { AccountFixture::isolatePreferences(); }
+    void init() { Fixtures::isolatePreferences(); }
     void cleanupTestCase() { QSettings().clear(); }
 
     void freshInstallationHasEverythingOff()
@@ -71,6 +71,11 @@ private slots:
         }
         QVERIFY(!Prefs().getBooleanValuesSF(key));
         QVERIFY(!(SettingsState().*o.get)());
+
+        // The next start of the application reads what was stored.
+        (SettingsState().*o.set)(true);
+        Session::instance().reset();
+        QVERIFY((SettingsState().*o.get)());
     }
 };
 

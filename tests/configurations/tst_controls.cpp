@@ -253,11 +253,13 @@ private slots:
         QVERIFY(page);
         ProbeState state;
         page->setProperty("screenState", QVariant::fromValue<QObject *>(&state));
-        auto *dialog = scene.find(QStringLiteral("loadingDialog"));
-        QVERIFY(dialog);
+        // Made when first needed, not with the page.
+        QVERIFY(!scene.find(QStringLiteral("loadingDialog")));
 
         state.showLoading(QStringLiteral("Please wait as we authenticate you"),
                           QStringLiteral("Authentication"));
+        auto *dialog = scene.find(QStringLiteral("loadingDialog"));
+        QVERIFY(dialog);
         QTRY_VERIFY(isOpen(dialog));
         QCOMPARE(scene.find(QStringLiteral("loadingHeading"))->property("text").toString(),
                  QStringLiteral("Authentication"));
@@ -379,10 +381,15 @@ private slots:
         ProbeState state;
         page->setProperty("screenState", QVariant::fromValue<QObject *>(&state));
 
+        QVERIFY(!scene.find(QStringLiteral("snackBar")));
+        QVERIFY(!scene.find(QStringLiteral("loadFailedView")));
+        state.showSnackbar(QStringLiteral("Provide a name"));
         state.showSnackbar(QStringLiteral("Provide PIN"));
         QTRY_VERIFY(isOpen(scene.find(QStringLiteral("snackBar"))));
         QCOMPARE(scene.find(QStringLiteral("snackMessage"))->property("text").toString(),
                  QStringLiteral("Provide PIN"));
+        // One snackbar per page, made once, the new message replacing the shown one.
+        QCOMPARE(page->findChildren<QObject *>(QStringLiteral("snackBar")).size(), 1);
 
         QSignalSpy retries(page, SIGNAL(retryRequested()));
         state.failLoad(QStringLiteral("Failed to load data!"));

@@ -302,7 +302,7 @@ private slots:
         app.screenshot(QStringLiteral("05-groups-one"));
 
         QVERIFY(app.click(QStringLiteral("groupNameText")));
-        QVERIFY(app.waitForScreen(QStringLiteral("DashBoard")));
+        QVERIFY(app.waitForScreen(QStringLiteral("Workspace")));
         QVERIFY(app.waitFor(QStringLiteral("Home")));
         QCOMPARE(app.text(QStringLiteral("headerTitle")), QStringLiteral("JAMII SAVERS"));
         QVERIFY(app.waitFor(QStringLiteral("adminButton")));
@@ -345,7 +345,7 @@ private slots:
 
         QVERIFY(app.click(app.itemIn(app.item(QStringLiteral("groupCard_48213")),
                                      QStringLiteral("groupNameText"))));
-        QVERIFY(app.waitForScreen(QStringLiteral("DashBoard")));
+        QVERIFY(app.waitForScreen(QStringLiteral("Workspace")));
         QVERIFY(app.waitFor(QStringLiteral("tile_12")));
 
         const QJsonArray answer =
@@ -393,8 +393,7 @@ private slots:
         QTest::keyClick(app.window(), Qt::Key_Back);
         QVERIFY(app.waitForScreen(QStringLiteral("MyGroups")));
         QTest::keyClick(app.window(), Qt::Key_Back);
-        QObject *exitPopup =
-            findNamed(app.item(QStringLiteral("MyGroups")), QStringLiteral("exitPopup"), false);
+        QObject *exitPopup = findNamed(app.window(), QStringLiteral("exitPopup"), false);
         QVERIFY(exitPopup);
         QTRY_VERIFY(exitPopup->property("visible").toBool());
         QCOMPARE(app.currentScreen(), QStringLiteral("MyGroups"));

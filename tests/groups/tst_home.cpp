@@ -1,6 +1,6 @@
 #include "home.h"
 #include "personalaccount.h"
-#include "prefsfixture.h"
+#include "fixtures.h"
 #include "scriptedserver.h"
 
 #include <QSignalSpy>
@@ -67,15 +67,32 @@ template <typename State> bool startAndWait(State &state)
 {
     QSignalSpy applied(&state, &State::totalsChanged);
     QSignalSpy failed(&state, &ScreenState::loadFailed);
-    state.initState();
+    state.start();
     return QTest::qWaitFor([&] { return applied.count() + failed.count() > 0; }, 5000);
+}
+
+Navigator::Page pageOf(const QSignalSpy &opened, int index)
+{
+    return opened.at(index).at(0).value<Navigator::Page>();
+}
+
+QVariantMap propertiesOf(const QSignalSpy &opened, int index)
+{
+    return opened.at(index).at(1).toMap();
+}
+
+QVariantMap categoryList(int category, Navigator::Scope scope, const QString &title)
+{
+    return {{QStringLiteral("category"), category},
+            {QStringLiteral("scope"), QVariant::fromValue(scope)},
+            {QStringLiteral("title"), title}};
 }
 
 template <typename State> bool refreshAndWait(State &state)
 {
     QSignalSpy applied(&state, &State::totalsChanged);
     QSignalSpy failed(&state, &ScreenState::loadFailed);
-    state.populateDashBoard();
+    state.refresh();
     return QTest::qWaitFor([&] { return applied.count() + failed.count() > 0; }, 5000);
 }
 
@@ -88,11 +105,10 @@ class TestHome : public QObject
     std::unique_ptr<ScriptedServer> m_server;
 
 private slots:
-    void initTestCase() { GroupsFixture::isolatePrefs("tst_home"); }
     void init()
     {
-        GroupsFixture::clearPrefs();
-        GroupsFixture::storeUser(phone);
+        Fixtures::isolatePreferences();
+        Fixtures::logIn(phone);
         m_server = std::make_unique<ScriptedServer>();
         m_server->useAsService();
     }
@@ -125,10 +141,10 @@ private slots:
         QFETCH(bool, expenses);
         QFETCH(Positions, positions);
 
-        GroupsFixture::storeGroup(code, QStringLiteral("0"), loans, fines, fee, expenses);
+        Fixtures::openGroup(code, QStringLiteral("0"), {loans, fines, fee, expenses});
         m_server->route("dashboard.php", Reply::never());
         HomeState state;
-        state.initState();
+        state.start();
         QCOMPARE(positionsOf(state), positions);
         QCOMPARE(tile(state, 0)->title, QStringLiteral("All Transactions"));
         QCOMPARE(tile(state, 12)->title, QStringLiteral("All Members"));
@@ -155,10 +171,10 @@ private slots:
         QFETCH(Positions, positions);
 
         // Membership fees and expenses add no personal tiles.
-        GroupsFixture::storeGroup(code, QStringLiteral("0"), loans, fines, true, true);
+        Fixtures::openGroup(code, QStringLiteral("0"), {loans, fines, true, true});
         m_server->route("personal_dashboard.php", Reply::never());
         PersonalAccountState state;
-        state.initState();
+        state.start();
         QCOMPARE(positionsOf(state), positions);
         QCOMPARE(tile(state, 0)->title, QStringLiteral("All Your Transactions"));
         QCOMPARE(tile(state, 10)->title, QStringLiteral("Pending Transactions"));
@@ -166,30 +182,31 @@ private slots:
 
     void monthTileIsNamedAfterTheMonth()
     {
-        GroupsFixture::storeGroup(code, QStringLiteral("0"), true);
+        Fixtures::openGroup(code, QStringLiteral("0"), {true});
         m_server->route("dashboard.php", Reply::never());
         m_server->route("personal_dashboard.php", Reply::never());
 
         HomeState home;
         home.setNow(inMarch);
-        home.initState();
+        home.start();
         QCOMPARE(tile(home, 9)->title, QStringLiteral("March's Interest"));
         QCOMPARE(tile(home, 9)->description, QStringLiteral("Interest paid in March"));
-        QSignalSpy opened(&home, &HomeState::openSpecificTransactions);
+        QSignalSpy opened(&Navigator::instance(), &Navigator::pushRequested);
         home.openTile(9);
         QCOMPARE(opened.count(), 1);
-        QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("March's Interest"));
+        QCOMPARE(propertiesOf(opened, 0).value(QStringLiteral("title")).toString(),
+                 QStringLiteral("March's Interest"));
 
         PersonalAccountState personal;
         personal.setNow(inMarch);
-        personal.initState();
+        personal.start();
         QCOMPARE(tile(personal, 9)->title, QStringLiteral("March's Interest"));
         QCOMPARE(tile(personal, 9)->description, QStringLiteral("Interest you paid in March"));
     }
 
     void groupTotalsGiveBalanceAndTiles()
     {
-        GroupsFixture::storeGroup(code, QStringLiteral("1"), true, true, true, true);
+        Fixtures::openGroup(code, QStringLiteral("1"), {true, true, true, true});
         m_server->route("dashboard.php",
                         Reply::json(200, groupTotals("1000", "50", "20", "300", "800")));
         HomeState state;
@@ -207,7 +224,8 @@ private slots:
         QCOMPARE(tileMap(state, 0).value(QStringLiteral("showsValue")).toBool(), false);
         QCOMPARE(tileMap(state, 12).value(QStringLiteral("showsValue")).toBool(), false);
         QCOMPARE(tileMap(state, 1).value(QStringLiteral("showsValue")).toBool(), true);
-        QCOMPARE(state.groupName(), QStringLiteral("Umoja Women Chama"));
+        QCOMPARE(state.title(), QStringLiteral("Umoja Women Chama"));
+        QCOMPARE(state.headlineLabel(), QStringLiteral("Available"));
         QVERIFY(state.pictureUrl().toString().endsWith(QStringLiteral("profilepics/jane.png")));
     }
 
@@ -224,40 +242,38 @@ private slots:
     {
         QFETCH(QString, role);
         QFETCH(bool, admin);
-        GroupsFixture::storeGroup(code, role);
+        Fixtures::openGroup(code, role);
         m_server->route("dashboard.php", Reply::never());
         HomeState state;
-        state.initState();
+        state.start();
         QCOMPARE(state.showsAdmin(), admin);
     }
 
     void groupTilesOpenTheirLists()
     {
-        GroupsFixture::storeGroup(code, QStringLiteral("0"), true);
+        Fixtures::openGroup(code, QStringLiteral("0"), {true});
         m_server->route("dashboard.php", Reply::never());
         HomeState state;
-        state.initState();
-        QSignalSpy lists(&state, &HomeState::openSpecificTransactions);
-        QSignalSpy members(&state, &HomeState::openAllMembers);
+        state.start();
+        QSignalSpy opened(&Navigator::instance(), &Navigator::pushRequested);
 
         state.openTile(3);
         state.openTile(12);
         state.openTile(11); // not on the home without the membership fee module
-        QCOMPARE(members.count(), 1);
-        QCOMPARE(lists.count(), 1);
-        QCOMPARE(lists.at(0).at(0).toString(), QStringLiteral("Loans Repaid"));
-        QCOMPARE(lists.at(0).at(1).toString(),
-                 QStringLiteral("alltransactions_bycat.php?position=3&groupCode=48213"));
-        QCOMPARE(lists.at(0).at(2).toString(), QStringLiteral("group"));
+        QCOMPARE(opened.count(), 2);
+        QCOMPARE(pageOf(opened, 0), Navigator::Page::CategoryTransactions);
+        QCOMPARE(propertiesOf(opened, 0), categoryList(3, Navigator::Scope::Group,
+                                                       QStringLiteral("Loans Repaid")));
+        QCOMPARE(pageOf(opened, 1), Navigator::Page::AllMembers);
     }
 
     void personalTotalsTitleAndTiles()
     {
-        GroupsFixture::storeGroup(code, QStringLiteral("0"), true, true);
+        Fixtures::openGroup(code, QStringLiteral("0"), {true, true});
         m_server->route("personal_dashboard.php", Reply::json(200, personalTotals("2500", "900")));
         PersonalAccountState state;
         QSignalSpy applied(&state, &PersonalAccountState::totalsChanged);
-        state.initState();
+        state.start();
         QCOMPARE(state.title(), QString());
         QVERIFY(state.loading());
         QVERIFY(applied.wait());
@@ -276,22 +292,19 @@ private slots:
 
     void personalTilesOpenTheirLists()
     {
-        GroupsFixture::storeGroup(code, QStringLiteral("0"), true);
+        Fixtures::openGroup(code, QStringLiteral("0"), {true});
         m_server->route("personal_dashboard.php", Reply::never());
         PersonalAccountState state;
-        state.initState();
-        QSignalSpy lists(&state, &PersonalAccountState::openSpecificTransactions);
-        QSignalSpy pending(&state, &PersonalAccountState::openPendingTransactions);
+        state.start();
+        QSignalSpy opened(&Navigator::instance(), &Navigator::pushRequested);
 
         state.openTile(10);
         state.openTile(6);
-        QCOMPARE(pending.count(), 1);
-        QCOMPARE(lists.count(), 1);
-        QCOMPARE(lists.at(0).at(0).toString(), QStringLiteral("Your Unpaid Loans"));
-        QCOMPARE(lists.at(0).at(1).toString(),
-                 QStringLiteral("alltransactions_bycatandperson.php?phone=0712345678&position=6&"
-                                "groupCode=48213"));
-        QCOMPARE(lists.at(0).at(2).toString(), QStringLiteral("personal"));
+        QCOMPARE(opened.count(), 2);
+        QCOMPARE(pageOf(opened, 0), Navigator::Page::PendingTransactions);
+        QCOMPARE(pageOf(opened, 1), Navigator::Page::CategoryTransactions);
+        QCOMPARE(propertiesOf(opened, 1), categoryList(6, Navigator::Scope::Personal,
+                                                       QStringLiteral("Your Unpaid Loans")));
     }
 
     // A load that brings no usable totals keeps the figures shown and says they are stale.
@@ -319,7 +332,7 @@ private slots:
         QFETCH(QByteArray, groupBody);
         QFETCH(QByteArray, personalBody);
 
-        GroupsFixture::storeGroup(code, QStringLiteral("1"), true, true);
+        Fixtures::openGroup(code, QStringLiteral("1"), {true, true});
         m_server->enqueue("dashboard.php",
                           Reply::json(200, groupTotals("1000", "50", "20", "300", "800")));
         m_server->enqueue("dashboard.php", Reply::json(status, groupBody));
@@ -332,7 +345,8 @@ private slots:
         QSignalSpy homeFailed(&home, &ScreenState::loadFailed);
         QVERIFY(refreshAndWait(home));
         QCOMPARE(homeFailed.count(), 1);
-        QVERIFY(homeFailed.at(0).at(0).toString().contains(QStringLiteral("not up to date")));
+        QVERIFY(homeFailed.at(0).at(0).toString().endsWith(
+            QStringLiteral("\nThe figures shown are not up to date.")));
         QCOMPARE(home.available(), 570.0);
         QCOMPARE(tile(home, 1)->amount, 1000.0);
 
@@ -347,12 +361,12 @@ private slots:
 
     void failedFirstLoadLeavesTitleEmptyAndAsksForRetry()
     {
-        GroupsFixture::storeGroup(code, QStringLiteral("0"));
+        Fixtures::openGroup(code, QStringLiteral("0"));
         m_server->enqueue("personal_dashboard.php", Reply::statusOnly(503));
         m_server->enqueue("personal_dashboard.php", Reply::json(200, personalTotals("40")));
         PersonalAccountState state;
         QSignalSpy failed(&state, &ScreenState::loadFailed);
-        state.initState();
+        state.start();
         QVERIFY(failed.wait());
         QCOMPARE(state.title(), QString());
         QCOMPARE(tile(state, 1)->amount, 0.0);

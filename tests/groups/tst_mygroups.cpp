@@ -1,6 +1,6 @@
+#include "fixtures.h"
 #include "groups.h"
-#include "prefkeys.h"
-#include "prefsfixture.h"
+#include "prefs.h"
 #include "scriptedserver.h"
 
 #include <QAbstractItemModelTester>
@@ -50,9 +50,9 @@ QStringList shownNames(const MyGroupsState &state)
     return names;
 }
 
-QUrlQuery formOf(const RecordedRequest &request)
+QString formValue(const RecordedRequest &request, const char *name)
 {
-    return QUrlQuery(QString::fromUtf8(request.body));
+    return Fixtures::formValue(request.body, QString::fromLatin1(name));
 }
 
 QList<RecordedRequest> requestsTo(const ScriptedServer &server, const QByteArray &endpoint)
@@ -80,7 +80,7 @@ class TestMyGroups : public QObject
         m_server->route("getgroups.php", Reply::json(200, groups));
         m_state = std::make_unique<MyGroupsState>();
         QSignalSpy loading(m_state.get(), &MyGroupsState::loadingChanged);
-        m_state->initState();
+        m_state->start();
         QVERIFY(loading.wait());
         QVERIFY(!m_state->loading());
     }
@@ -93,17 +93,12 @@ class TestMyGroups : public QObject
     }
 
 private slots:
-    void initTestCase() { GroupsFixture::isolatePrefs("tst_mygroups"); }
     void init()
     {
-        GroupsFixture::clearPrefs();
-        GroupsFixture::storeUser(phone);
+        Fixtures::isolatePreferences();
+        Fixtures::logIn(phone);
         m_server = std::make_unique<ScriptedServer>();
         m_server->useAsService();
-        MyGroupsState dialogs;
-        dialogs.setNameText({});
-        dialogs.setNumberText({});
-        dialogs.setCodeText({});
     }
     void cleanup() { m_state.reset(); }
 
@@ -168,7 +163,7 @@ private slots:
 
         // A load clears the search and the order and shows the service's order again.
         QSignalSpy searchCleared(m_state->groups(), &RecordListModel::searchTextChanged);
-        m_state->populateGroups();
+        m_state->refresh();
         QCOMPARE(m_state->selectedOrder(), QString());
         QCOMPARE(m_state->groups()->searchText(), QString());
         QCOMPARE(searchCleared.count(), 1);
@@ -230,7 +225,7 @@ private slots:
         m_state->filterAction(QStringLiteral("a"));
         m_state->orderByGroups(QStringLiteral("Group Name Desc"));
         m_state->filterAction(QString());
-        m_state->populateGroups();
+        m_state->refresh();
         QVERIFY(waitForLoads(2));
         QTRY_COMPARE(m_state->groups()->count(), 5);
     }
@@ -241,12 +236,12 @@ private slots:
         m_server->route("getgroups.php", Reply::json(200, mixedGroups));
         MyGroupsState state;
         QSignalSpy failed(&state, &ScreenState::loadFailed);
-        state.initState();
+        state.start();
         QVERIFY(failed.wait());
         QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Failed to load data!"));
 
         QSignalSpy loading(&state, &MyGroupsState::loadingChanged);
-        state.populateGroups();
+        state.refresh();
         QVERIFY(loading.wait());
         QCOMPARE(state.groups()->count(), 5);
     }
@@ -311,9 +306,9 @@ private slots:
         QVERIFY(results.wait());
         QVERIFY(!m_state->busy());
         const RecordedRequest sent = requestsTo(*m_server, "creategroup.php").at(0);
-        QCOMPARE(formOf(sent).queryItemValue(QStringLiteral("groupCreator")), phone);
-        QCOMPARE(formOf(sent).queryItemValue(QStringLiteral("groupName")), sentName);
-        QCOMPARE(formOf(sent).queryItemValue(QStringLiteral("groupSize")), size.trimmed());
+        QCOMPARE(formValue(sent, "groupCreator"), phone);
+        QCOMPARE(formValue(sent, "groupName"), sentName);
+        QCOMPARE(formValue(sent, "groupSize"), size.trimmed());
     }
 
     void createAnswerDecidesTheReload_data()
@@ -356,8 +351,8 @@ private slots:
         QCOMPARE(finished.count(), 1);
         QCOMPARE(m_state->nameText(), QString());
         QCOMPARE(m_state->numberText(), QString());
-        // A reload empties the list at once, before its answer.
-        QCOMPARE(m_state->groups()->count(), reloads ? 0 : 1);
+        // The card stays until the reload's answer replaces it.
+        QCOMPARE(m_state->groups()->count(), 1);
         if (reloads)
             QVERIFY(waitForLoads(2));
     }
@@ -373,6 +368,9 @@ private slots:
         m_state->setNumberText(QStringLiteral("10"));
         m_state->createPressed();
         QVERIFY(snackbars.wait());
+        // Said as a failed request, not as a failed list load.
+        QCOMPARE(snackbars.at(0).at(0).toString(),
+                 QStringLiteral("The service could not complete the request. Error code: 500"));
         QVERIFY(!m_state->busy());
         QCOMPARE(busy.count(), 2);
         QCOMPARE(results.count(), 0);
@@ -419,8 +417,8 @@ private slots:
                  QStringLiteral("Please wait as we add you to the group.."));
         QVERIFY(results.wait());
         const RecordedRequest request = requestsTo(*m_server, "joingroup.php").at(0);
-        QCOMPARE(formOf(request).queryItemValue(QStringLiteral("phone")), phone);
-        QCOMPARE(formOf(request).queryItemValue(QStringLiteral("groupCode")), sent);
+        QCOMPARE(formValue(request, "phone"), phone);
+        QCOMPARE(formValue(request, "groupCode"), sent);
     }
 
     void joinAlwaysReloads_data()
@@ -465,11 +463,11 @@ private slots:
 
     void deactivatedGroupOpensNothing()
     {
-        GroupsFixture::storeGroup(QStringLiteral("11111"), QStringLiteral("1"));
+        Fixtures::openGroup(QStringLiteral("11111"), QStringLiteral("1"));
         start(list({groupJson("57390", "Kilimani", "4", "0"), groupJson("48213", "Umoja")}));
         m_server->route("usageStatistics.php", Reply::json(200, "{}"));
         QSignalSpy results(m_state.get(), &ScreenState::resultDialogRequested);
-        QSignalSpy opened(m_state.get(), &MyGroupsState::openDashBoard);
+        QSignalSpy opened(&Navigator::instance(), &Navigator::pushRequested);
 
         m_state->openGroup(0);
         QCOMPARE(results.count(), 1);
@@ -480,7 +478,7 @@ private slots:
                  QStringLiteral("You have been deactivated from the group. Please contact your "
                                 "Group Admin"));
         QCOMPARE(opened.count(), 0);
-        QCOMPARE(Prefs().getClickedGroup().groupCode, QStringLiteral("11111"));
+        QCOMPARE(Session::instance().groupCode(), QStringLiteral("11111"));
 
         // The next statistics call is the first one: none was made for the deactivated group.
         m_state->openGroup(1);
@@ -488,7 +486,7 @@ private slots:
             [&] { return !requestsTo(*m_server, "usageStatistics.php").isEmpty(); }, 5000));
         const auto usage = requestsTo(*m_server, "usageStatistics.php");
         QCOMPARE(usage.size(), 1);
-        QCOMPARE(formOf(usage.at(0)).queryItemValue(QStringLiteral("groupCode")),
+        QCOMPARE(formValue(usage.at(0), "groupCode"),
                  QStringLiteral("48213"));
     }
 
@@ -496,11 +494,14 @@ private slots:
     {
         start(list({groupJson("48213", "Umoja")}));
         m_server->route("usageStatistics.php", Reply::never());
-        QSignalSpy opened(m_state.get(), &MyGroupsState::openDashBoard);
+        QSignalSpy opened(&Navigator::instance(), &Navigator::pushRequested);
         m_state->openGroup(0);
         QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.at(0).at(0).value<Navigator::Page>(), Navigator::Page::Workspace);
 
-        const ClickedGroup stored = Prefs().getClickedGroup();
+        // The session and the store both hold the opened group.
+        QCOMPARE(Session::instance().currentGroup(), Prefs().getClickedGroup());
+        const ClickedGroup stored = Session::instance().currentGroup();
         QCOMPARE(stored.groupCode, QStringLiteral("48213"));
         QCOMPARE(stored.groupName, QStringLiteral("Umoja"));
         QCOMPARE(stored.role, QStringLiteral("1"));
@@ -509,7 +510,7 @@ private slots:
         QVERIFY(m_server->waitForRequests(2));
         const RecordedRequest usage = m_server->requests().at(1);
         QCOMPARE(usage.endpoint(), QByteArray("usageStatistics.php"));
-        QCOMPARE(formOf(usage).queryItemValue(QStringLiteral("userPhone")), phone);
+        QCOMPARE(formValue(usage, "userPhone"), phone);
     }
 };
 

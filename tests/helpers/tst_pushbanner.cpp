@@ -1,4 +1,6 @@
 #include "appfonts.h"
+#include "approot.h"
+#include "fixtures.h"
 #include "pushmessaging.h"
 
 #include <QQmlApplicationEngine>
@@ -13,46 +15,22 @@ Q_IMPORT_QML_PLUGIN(KovaloPlugin)
 
 namespace {
 
-// Stands in for the phone's push client: it is available and delivers what the test says.
-class PushDouble final : public PushMessaging
+
+// The push client the application uses, for as long as the root lives.
+struct PushInstance
 {
-    Q_OBJECT
-public:
-    using PushMessaging::PushMessaging;
-    [[nodiscard]] bool available() const override { return true; }
-    void requestToken() override {}
-    void deliver(const QString &title, const QString &body) { emit foregroundMessage(title, body); }
+    explicit PushInstance(PushMessaging *messaging) { PushMessaging::setInstance(messaging); }
+    ~PushInstance() { PushMessaging::setInstance(nullptr); }
+    PushInstance(const PushInstance &) = delete;
+    PushInstance &operator=(const PushInstance &) = delete;
 };
 
-// The application root, started with the given push client as the app's instance.
-class Root
+// The application root, started with the given push client as the app's instance (the base
+// that sets it comes first, so it is in place before the root loads).
+class Root : private PushInstance, public AppRoot
 {
 public:
-    explicit Root(PushMessaging *messaging)
-    {
-        PushMessaging::setInstance(messaging);
-        m_engine.addImportPath(QStringLiteral("qrc:/"));
-        m_engine.load(QUrl(QStringLiteral("qrc:/Kovalo/Main.qml")));
-    }
-    ~Root() { PushMessaging::setInstance(nullptr); }
-    Root(const Root &) = delete;
-    Root &operator=(const Root &) = delete;
-
-    QQuickWindow *window() const
-    {
-        const auto roots = m_engine.rootObjects();
-        return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
-    }
-
-    QObject *find(const QString &name) const
-    {
-        if (auto *found = window()->findChild<QObject *>(name))
-            return found;
-        return window()->contentItem()->findChild<QObject *>(name);
-    }
-
-private:
-    QQmlApplicationEngine m_engine;
+    explicit Root(PushMessaging *messaging) : PushInstance(messaging) {}
 };
 
 } // namespace
@@ -82,18 +60,18 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, body);
 
-        PushDouble push;
+        Fixtures::PushDouble push;
         Root root(&push);
         QVERIFY(root.window());
         QVERIFY(QTest::qWaitForWindowExposed(root.window()));
-        auto *banner = root.find(QStringLiteral("pushBanner"));
+        auto *banner = root.find<QObject>(QStringLiteral("pushBanner"));
         QVERIFY(banner);
         QVERIFY(!banner->property("visible").toBool());
 
         push.deliver(title, body);
         QTRY_VERIFY(banner->property("opened").toBool());
-        auto *titleLine = qobject_cast<QQuickItem *>(root.find(QStringLiteral("pushBannerTitle")));
-        auto *bodyLine = qobject_cast<QQuickItem *>(root.find(QStringLiteral("pushBannerBody")));
+        auto *titleLine = root.find(QStringLiteral("pushBannerTitle"));
+        auto *bodyLine = root.find(QStringLiteral("pushBannerBody"));
         QVERIFY(titleLine && bodyLine);
         QCOMPARE(titleLine->property("text").toString(), title);
         QCOMPARE(bodyLine->property("text").toString(), body);
@@ -109,7 +87,7 @@ private slots:
         Root root(&absent);
         QVERIFY(root.window());
         QVERIFY(QTest::qWaitForWindowExposed(root.window()));
-        auto *banner = root.find(QStringLiteral("pushBanner"));
+        auto *banner = root.find<QObject>(QStringLiteral("pushBanner"));
         QVERIFY(banner);
 
         // Even a message that somehow arrives is not subscribed to.

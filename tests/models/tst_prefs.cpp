@@ -41,7 +41,7 @@ private slots:
     void freshInstallHasNothing()
     {
         Prefs prefs;
-        QCOMPARE(prefs.getLoggedUSer(), LoggedInUser{});
+        QCOMPARE(prefs.getLoggedUser(), LoggedInUser{});
         QCOMPARE(prefs.getClickedGroup(), ClickedGroup{});
         QVERIFY(!prefs.getBooleanValuesSF(PrefKeys::isRemember));
         QCOMPARE(prefs.getStringValuesSF(PrefKeys::phone), std::nullopt);
@@ -52,7 +52,7 @@ private slots:
         const LoggedInUser jane = user(QStringLiteral("0712345678"), QStringLiteral("Wanjikũ"),
                                        QStringLiteral("Doe"), QStringLiteral("jane.jpg"));
         QVERIFY(Prefs().saveLoggedUser(jane));
-        QCOMPARE(Prefs().getLoggedUSer(), jane);
+        QCOMPARE(Prefs().getLoggedUser(), jane);
         QCOMPARE(Prefs().getStringValuesSF(PrefKeys::phone), QStringLiteral("0712345678"));
     }
 
@@ -74,7 +74,7 @@ private slots:
                                     QStringLiteral("4"));
         partial.*order[noneField] = std::nullopt;
         QVERIFY(!Prefs().saveLoggedUser(partial));
-        const LoggedInUser stored = Prefs().getLoggedUSer();
+        const LoggedInUser stored = Prefs().getLoggedUser();
         for (int i = 0; i < 4; ++i)
             QCOMPARE(stored.*order[i], i < noneField ? partial.*order[i] : std::nullopt);
     }
@@ -89,7 +89,7 @@ private slots:
         const LoggedInUser second = user(QStringLiteral("0722"), QStringLiteral("Otieno"),
                                          QStringLiteral("Odhiambo"), QString());
         QVERIFY(prefs.saveLoggedUser(second));
-        QCOMPARE(prefs.getLoggedUSer(), second);
+        QCOMPARE(prefs.getLoggedUser(), second);
         const ClickedGroup group = prefs.getClickedGroup();
         QCOMPARE(group.groupCode, QStringLiteral("12345"));
         QCOMPARE(group.role, QStringLiteral("1"));
@@ -180,10 +180,10 @@ private slots:
 
         QVERIFY(prefs.saveLoggedUser(user(QStringLiteral("0711"), QStringLiteral("Jane"),
                                           QStringLiteral("Doe"), QStringLiteral("old.jpg"))));
-        prefs.addStringToSF(QStringLiteral("new.jpg"));
+        prefs.saveUserImage(QStringLiteral("new.jpg"));
         QCOMPARE(prefs.getStringValuesSF(PrefKeys::image), QStringLiteral("new.jpg"));
-        QCOMPARE(prefs.getLoggedUSer().image, QStringLiteral("new.jpg"));
-        QCOMPARE(prefs.getLoggedUSer().fname, QStringLiteral("Jane"));
+        QCOMPARE(prefs.getLoggedUser().image, QStringLiteral("new.jpg"));
+        QCOMPARE(prefs.getLoggedUser().fname, QStringLiteral("Jane"));
     }
 };
 

@@ -1,5 +1,5 @@
-#include "dashboard.h"
-#include "prefsfixture.h"
+#include "fixtures.h"
+#include "workspace.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -8,7 +8,7 @@
 
 namespace {
 
-QStringList keysOf(const DashBoardState &state)
+QStringList keysOf(const WorkspaceState &state)
 {
     QStringList keys;
     for (const QVariant &tab : state.tabs())
@@ -21,16 +21,11 @@ const QStringList fourTabs{"activity", "account", "reports", "settings"};
 
 } // namespace
 
-class TestDashBoard : public QObject
+class TestWorkspace : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { GroupsFixture::isolatePrefs("tst_dashboard"); }
-    void init()
-    {
-        GroupsFixture::clearPrefs();
-        DashBoardState::resetCarriedValues();
-    }
+    void init() { Fixtures::isolatePreferences(); }
 
     void homeTabFollowsRoleAndReportsOption_data()
     {
@@ -52,10 +47,8 @@ private slots:
         QFETCH(bool, ownReportsOnly);
         QFETCH(QStringList, tabs);
 
-        GroupsFixture::storeGroup(QStringLiteral("48213"), role, false, false, false, false,
-                                  ownReportsOnly);
-        DashBoardState state;
-        state.initState();
+        Fixtures::openGroup(QStringLiteral("48213"), role, {.ownReportsOnly = ownReportsOnly});
+        WorkspaceState state;
         QCOMPARE(keysOf(state), tabs);
         QCOMPARE(state.selectedTab(), 0);
         QCOMPARE(state.selectedKey(), tabs.first());
@@ -63,51 +56,41 @@ private slots:
 
     void nothingStoredShowsHome()
     {
-        DashBoardState state;
-        state.initState();
+        WorkspaceState state;
         QCOMPARE(keysOf(state), fiveTabs);
     }
 
-    void restrictedGroupAfterUnrestrictedSettlesOnFourTabs()
+    // The tabs follow the group opened now, never the one opened before.
+    void restrictedGroupAfterUnrestrictedShowsFourTabs()
     {
-        GroupsFixture::storeGroup(QStringLiteral("11111"), QStringLiteral("0"));
+        Fixtures::openGroup(QStringLiteral("11111"), QStringLiteral("0"));
         {
-            DashBoardState first;
-            first.initState();
+            WorkspaceState first;
+            first.start();
             QCOMPARE(keysOf(first), fiveTabs);
         }
 
-        GroupsFixture::storeGroup(QStringLiteral("57390"), QStringLiteral("0"), false, false, false,
-                                  false, true);
-        DashBoardState second;
-        QSignalSpy tabsChanged(&second, &DashBoardState::tabsChanged);
-        QSignalSpy keyChanged(&second, &DashBoardState::selectedKeyChanged);
-        // Built before the stored group is read: the layout of the group opened before.
-        QCOMPARE(keysOf(second), fiveTabs);
-        QCOMPARE(second.selectedKey(), QStringLiteral("home"));
-
-        second.initState();
+        Fixtures::openGroup(QStringLiteral("57390"), QStringLiteral("0"), {.ownReportsOnly = true});
+        WorkspaceState second;
+        second.start();
         QCOMPARE(keysOf(second), fourTabs);
         QCOMPARE(second.selectedTab(), 0);
         QCOMPARE(second.selectedKey(), QStringLiteral("activity"));
-        QCOMPARE(tabsChanged.count(), 1);
-        QCOMPARE(keyChanged.count(), 1);
     }
 
     void tappingSelectsTheTab()
     {
-        GroupsFixture::storeGroup(QStringLiteral("48213"), QStringLiteral("1"));
-        DashBoardState state;
-        state.initState();
-        QSignalSpy keyChanged(&state, &DashBoardState::selectedKeyChanged);
-        state.onItemTapped(2);
+        Fixtures::openGroup(QStringLiteral("48213"), QStringLiteral("1"));
+        WorkspaceState state;
+        QSignalSpy keyChanged(&state, &WorkspaceState::selectedKeyChanged);
+        state.selectTab(2);
         QCOMPARE(state.selectedKey(), QStringLiteral("account"));
-        state.onItemTapped(2);
-        state.onItemTapped(7); // outside the tab list: ignored
+        state.selectTab(2);
+        state.selectTab(7); // outside the tab list: ignored
         QCOMPARE(state.selectedTab(), 2);
         QCOMPARE(keyChanged.count(), 1);
     }
 };
 
-QTEST_GUILESS_MAIN(TestDashBoard)
-#include "tst_dashboard.moc"
+QTEST_GUILESS_MAIN(TestWorkspace)
+#include "tst_workspace.moc"

@@ -3,25 +3,22 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kovalo
 
-// The workspace of one open group: the page of the selected tab above the bottom navigation.
-// A page is built afresh each time its tab is selected. Back returns to the group list.
+// The workspace of the open group: the page of the selected tab above the bottom navigation.
+// A page is built afresh each time its tab is selected.
 Page {
-    id: dashboard
-    objectName: "DashBoard"
+    id: workspacePage
+    objectName: "Workspace"
     focus: true
 
-    DashBoardState {
+    // A loading dialog of the tab's page holds the back action.
+    readonly property bool busy: pageLoader.item ? pageLoader.item.busy === true : false
+
+    WorkspaceState {
         id: workspace
-        objectName: "dashBoardState"
+        objectName: "workspaceState"
     }
 
-    Component.onCompleted: workspace.initState()
     StackView.onActivated: forceActiveFocus()
-    Keys.onBackPressed: event => {
-        event.accepted = true
-        if (dashboard.StackView.view)
-            dashboard.StackView.view.pop()
-    }
 
     background: Rectangle {
         color: "white"
@@ -63,13 +60,7 @@ Page {
         id: pageLoader
         objectName: "pageLoader"
         anchors.fill: parent
-        sourceComponent: dashboard.pageFor(workspace.selectedKey)
-        // Pages push their screens on the application's stack, which they cannot reach
-        // through StackView.view from inside the workspace.
-        onLoaded: {
-            if (item && "navigationStack" in item)
-                item.navigationStack = Qt.binding(() => dashboard.StackView.view)
-        }
+        sourceComponent: workspacePage.pageFor(workspace.selectedKey)
     }
 
     footer: Rectangle {
@@ -100,7 +91,7 @@ Page {
                     iconName: modelData.icon
                     checkable: false
                     checked: index === workspace.selectedTab
-                    onClicked: workspace.onItemTapped(index)
+                    onClicked: workspace.selectTab(index)
                 }
             }
         }

@@ -1,17 +1,15 @@
 #pragma once
 
-#include <QObject>
+#include "screenstate.h"
+
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <optional>
-
-// The workspace of one open group: which tabs its bottom navigation offers and which is
-// selected. The role and reports option of the open group are kept at file level and carried
-// between openings, so a workspace first shows the tabs of the group opened before until the
-// stored group has been read.
-class DashBoardState : public QObject
+// The workspace of the open group: which tabs its bottom navigation offers and which is
+// selected. The Home tab is withheld from an ordinary member of a group whose members see
+// only their own reports.
+class WorkspaceState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
@@ -25,19 +23,15 @@ class DashBoardState : public QObject
     Q_PROPERTY(bool homePresent READ homePresent NOTIFY tabsChanged)
 
 public:
-    explicit DashBoardState(QObject *parent = nullptr);
+    explicit WorkspaceState(QObject *parent = nullptr);
 
     [[nodiscard]] QVariantList tabs() const;
     [[nodiscard]] int selectedTab() const { return m_selectedTab; }
     [[nodiscard]] QString selectedKey() const;
     [[nodiscard]] bool homePresent() const;
 
-    Q_INVOKABLE void initState();
-    void getClickedGroupDetails();
-    Q_INVOKABLE void onItemTapped(int index);
-
-    // The file-level values, for tests that start from a fresh process's state.
-    static void resetCarriedValues();
+    // A tap on the tab at index.
+    Q_INVOKABLE void selectTab(int index);
 
 signals:
     void tabsChanged();
@@ -45,7 +39,5 @@ signals:
     void selectedKeyChanged();
 
 private:
-    void changed(const QString &keyBefore);
-
     int m_selectedTab = 0;
 };

@@ -1,14 +1,10 @@
-#include "dashboard.h"
+#include "workspace.h"
 
-#include "prefs.h"
+#include "session.h"
 
 #include <QVariantMap>
 
 namespace {
-
-// Shared by every workspace and kept for the life of the process.
-QString userRole;
-std::optional<bool> accessAll;
 
 struct Tab
 {
@@ -34,20 +30,16 @@ QVariantMap toMap(const Tab &tab)
 
 } // namespace
 
-DashBoardState::DashBoardState(QObject *parent) : QObject(parent) {}
+WorkspaceState::WorkspaceState(QObject *parent) : ScreenState(parent) {}
 
-void DashBoardState::resetCarriedValues()
+bool WorkspaceState::homePresent() const
 {
-    userRole.clear();
-    accessAll.reset();
+    const Session &session = Session::instance();
+    return !session.groupOption(Session::GroupOption::OwnReportsOnly) ||
+           session.isAdministrator();
 }
 
-bool DashBoardState::homePresent() const
-{
-    return accessAll != true || userRole == QStringLiteral("1") || userRole == QStringLiteral("2");
-}
-
-QVariantList DashBoardState::tabs() const
+QVariantList WorkspaceState::tabs() const
 {
     QVariantList list;
     if (homePresent())
@@ -57,7 +49,7 @@ QVariantList DashBoardState::tabs() const
     return list;
 }
 
-QString DashBoardState::selectedKey() const
+QString WorkspaceState::selectedKey() const
 {
     const QVariantList list = tabs();
     if (m_selectedTab < 0 || m_selectedTab >= list.size())
@@ -65,35 +57,13 @@ QString DashBoardState::selectedKey() const
     return list.at(m_selectedTab).toMap().value(QStringLiteral("key")).toString();
 }
 
-void DashBoardState::initState()
-{
-    getClickedGroupDetails();
-}
-
-void DashBoardState::getClickedGroupDetails()
-{
-    const QString keyBefore = selectedKey();
-    const bool homeBefore = homePresent();
-    const ClickedGroup group = Prefs().getClickedGroup();
-    userRole = group.role.value_or(QString());
-    accessAll = group.accessreports;
-    if (homePresent() != homeBefore)
-        emit tabsChanged();
-    changed(keyBefore);
-}
-
-void DashBoardState::onItemTapped(int index)
+void WorkspaceState::selectTab(int index)
 {
     if (index == m_selectedTab || index < 0 || index >= tabs().size())
         return;
     const QString keyBefore = selectedKey();
     m_selectedTab = index;
     emit selectedTabChanged();
-    changed(keyBefore);
-}
-
-void DashBoardState::changed(const QString &keyBefore)
-{
     if (selectedKey() != keyBefore)
         emit selectedKeyChanged();
 }

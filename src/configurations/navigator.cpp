@@ -1,0 +1,107 @@
+#include "navigator.h"
+
+#include <QCoreApplication>
+#include <QJSEngine>
+
+Navigator::Navigator(QObject *parent) : QObject(parent) {}
+
+Navigator &Navigator::instance()
+{
+    static Navigator *navigator = new Navigator(QCoreApplication::instance());
+    return *navigator;
+}
+
+Navigator *Navigator::create(QQmlEngine * /*qmlEngine*/, QJSEngine * /*jsEngine*/)
+{
+    Navigator *navigator = &instance();
+    QJSEngine::setObjectOwnership(navigator, QJSEngine::CppOwnership);
+    return navigator;
+}
+
+void Navigator::open(Page page, const QVariantMap &properties)
+{
+    m_pages.append(page);
+    emit pushRequested(page, properties);
+    emit depthChanged();
+}
+
+void Navigator::openGroups()
+{
+    open(Page::Groups);
+}
+
+void Navigator::openWorkspace()
+{
+    open(Page::Workspace);
+}
+
+void Navigator::openProfile()
+{
+    open(Page::Profile);
+}
+
+void Navigator::openAddTransaction()
+{
+    open(Page::AddTransaction);
+}
+
+void Navigator::openCategoryTransactions(int category, Scope scope, const QString &title)
+{
+    open(Page::CategoryTransactions, {{QStringLiteral("category"), category},
+                                      {QStringLiteral("scope"), QVariant::fromValue(scope)},
+                                      {QStringLiteral("title"), title}});
+}
+
+void Navigator::openPendingTransactions()
+{
+    open(Page::PendingTransactions);
+}
+
+void Navigator::openAllMembers()
+{
+    open(Page::AllMembers);
+}
+
+void Navigator::openAdminPanel()
+{
+    open(Page::AdminPanel);
+}
+
+void Navigator::back()
+{
+    if (loading() || m_pages.isEmpty())
+        return;
+    // The group list is the bottom of the way back: below it is the login the user left.
+    if (m_pages.last() == Page::Groups) {
+        emit exitRequested();
+        return;
+    }
+    m_pages.removeLast();
+    emit popRequested();
+    emit depthChanged();
+}
+
+void Navigator::askToExit()
+{
+    emit exitRequested();
+}
+
+void Navigator::loadingShown()
+{
+    ++m_loading;
+}
+
+void Navigator::loadingHidden()
+{
+    if (m_loading > 0)
+        --m_loading;
+}
+
+void Navigator::reset()
+{
+    m_loading = 0;
+    if (m_pages.isEmpty())
+        return;
+    m_pages.clear();
+    emit depthChanged();
+}

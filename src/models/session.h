@@ -1,0 +1,112 @@
+#pragma once
+
+#include "clickedgroup.h"
+#include "loggedinuser.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+struct Group;
+
+// Who is logged in on this device, which group is open, the device's own options, and the
+// values that screens carry from one opening to the next.
+//
+// The preferences store underneath keeps what must outlive the process; the session reads it
+// once, when it is first used, and writes through to it under the store's keys. Screen states
+// use the session and never the store. Carried values live for the process only, in one
+// place, so their lifetime is plain to see; reset() forgets them (tests start from it).
+class Session : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(QString phone READ phone NOTIFY userChanged)
+    Q_PROPERTY(QString firstName READ firstName NOTIFY userChanged)
+    Q_PROPERTY(QString lastName READ lastName NOTIFY userChanged)
+    Q_PROPERTY(QString image READ image NOTIFY userChanged)
+
+    Q_PROPERTY(QString groupCode READ groupCode NOTIFY groupChanged)
+    Q_PROPERTY(QString groupName READ groupName NOTIFY groupChanged)
+    Q_PROPERTY(QString role READ role NOTIFY groupChanged)
+
+public:
+    // The options of the open group that screens test.
+    enum class GroupOption {
+        AlertToAll,
+        LoansModule,
+        ExpensesModule,
+        MembershipFee,
+        FinesModule,
+        AdminRecords,
+        OwnReportsOnly, // members see only their own reports ("accessreports")
+        DownloadReport,
+        ContributionEvents,
+    };
+
+    // The options of this device.
+    enum class DeviceOption { RememberPhone, MpesaCode, TimeLine, MuteAlerts };
+
+    // Values kept from one opening of a screen to the next for the life of the process.
+    struct Carried
+    {
+        // The group list's Create Group and Join Group dialogs.
+        QString newGroupName;
+        QString newGroupSize;
+        QString joinGroupCode;
+        // The login screen's PIN-reset dialog: 0 asks for a one-time code, 1 sets the PIN.
+        int pinResetMode = 0;
+    };
+
+    // The application's session; made on first use, after the application names are set.
+    static Session &instance();
+    // QML's Session is the application's instance; it belongs to the application, not the engine.
+    static Session *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+
+    [[nodiscard]] const LoggedInUser &user() const { return m_user; }
+    [[nodiscard]] QString phone() const { return m_user.phone.value_or(QString()); }
+    [[nodiscard]] QString firstName() const { return m_user.fname.value_or(QString()); }
+    [[nodiscard]] QString lastName() const { return m_user.lname.value_or(QString()); }
+    [[nodiscard]] QString image() const { return m_user.image.value_or(QString()); }
+    // Stores the user who logged in. False when the store refused a field (it keeps the fields
+    // before it, as the store does).
+    bool logIn(const LoggedInUser &user);
+    // The profile picture's file name on the service changed.
+    void setImage(const QString &image);
+
+    [[nodiscard]] const ClickedGroup &currentGroup() const { return m_group; }
+    [[nodiscard]] QString groupCode() const { return m_group.groupCode.value_or(QString()); }
+    [[nodiscard]] QString groupName() const { return m_group.groupName.value_or(QString()); }
+    [[nodiscard]] QString role() const { return m_group.role.value_or(QString()); }
+    // Roles "1" (administrator) and "2" (manager).
+    [[nodiscard]] bool isAdministrator() const;
+    [[nodiscard]] bool groupOption(GroupOption option) const;
+    // Opens the group: it becomes the open group here and in the store.
+    bool openGroup(const Group &group);
+    bool openGroup(const ClickedGroup &group);
+
+    [[nodiscard]] bool deviceOption(DeviceOption option) const;
+    void setDeviceOption(DeviceOption option, bool on);
+
+    [[nodiscard]] Carried &carried() { return m_carried; }
+
+    // Forgets the carried values and reads the store again.
+    void reset();
+
+signals:
+    void userChanged();
+    void groupChanged();
+    void deviceOptionChanged(Session::DeviceOption option);
+
+private:
+    explicit Session(QObject *parent = nullptr);
+    void readStore();
+
+    LoggedInUser m_user;
+    ClickedGroup m_group;
+    bool m_options[4] = {};
+    Carried m_carried;
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+// The application root (Main.qml) as the app starts it, for view tests that act on it by
+// objectName.
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+class AppRoot
+{
+public:
+    AppRoot()
+    {
+        m_engine.addImportPath(QStringLiteral("qrc:/"));
+        m_engine.load(QUrl(QStringLiteral("qrc:/Kovalo/Main.qml")));
+    }
+    AppRoot(const AppRoot &) = delete;
+    AppRoot &operator=(const AppRoot &) = delete;
+
+    [[nodiscard]] QQuickWindow *window() const
+    {
+        const auto roots = m_engine.rootObjects();
+        return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    }
+
+    // Shown, active and ready for keys.
+    bool show() const
+    {
+        if (!window() || !QTest::qWaitForWindowExposed(window()))
+            return false;
+        window()->requestActivate();
+        return QTest::qWaitForWindowActive(window());
+    }
+
+    // By objectName, also inside popups (their items live in the window's overlay).
+    template <typename T = QQuickItem> T *find(const QString &name) const
+    {
+        if (auto *found = window()->findChild<T *>(name))
+            return found;
+        return window()->contentItem()->findChild<T *>(name);
+    }
+
+    [[nodiscard]] QQuickItem *stack() const { return find<QQuickItem>(QStringLiteral("navigator")); }
+
+    // The page on top of the page stack.
+    [[nodiscard]] QQuickItem *currentPage() const
+    {
+        QQuickItem *navigator = stack();
+        return navigator ? navigator->property("currentItem").value<QQuickItem *>() : nullptr;
+    }
+
+    [[nodiscard]] QString currentScreen() const
+    {
+        QQuickItem *current = currentPage();
+        return current ? current->objectName() : QString();
+    }
+
+    // The page is on top and its push or pop transition has ended.
+    bool waitForScreen(const QString &name) const
+    {
+        return QTest::qWaitFor(
+            [&] { return currentScreen() == name && !stack()->property("busy").toBool(); },
+            5000);
+    }
+
+    void click(QQuickItem *target) const
+    {
+        const QPointF centre =
+            target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // Taps the field and types into it as a keyboard would.
+    bool type(const QString &fieldName, const QString &text) const
+    {
+        auto *field = find(fieldName);
+        if (!field)
+            return false;
+        click(field);
+        if (!QTest::qWaitFor([field] { return field->hasActiveFocus(); }, 2000))
+            return false;
+        for (const QChar c : text)
+            QTest::keyClick(window(), c.toLatin1());
+        return field->property("text").toString() == text;
+    }
+
+private:
+    QQmlApplicationEngine m_engine;
+};
