@@ -5,7 +5,8 @@ import Kovalo
 TileScreen {
     objectName: "Home"
     stripName: "homeStrip"
-    tileState: HomeState {
+    tileState: TileScreenState {
         objectName: "homeState"
+        scope: Navigator.Group
     }
 }

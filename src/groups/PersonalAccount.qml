@@ -6,7 +6,8 @@ import Kovalo
 TileScreen {
     objectName: "PersonalAccount"
     stripName: "accountStrip"
-    tileState: PersonalAccountState {
+    tileState: TileScreenState {
         objectName: "personalAccountState"
+        scope: Navigator.Personal
     }
 }

@@ -1,6 +1,8 @@
 #include "tilescreenstate.h"
 
+#include "dashboarddata.h"
 #include "formatting.h"
+#include "personaldashboarddata.h"
 #include "pictures.h"
 
 #include <QVariantMap>
@@ -9,6 +11,145 @@
 #include <cmath>
 
 namespace {
+
+using Total = TileScreenState::Total;
+using Scope = Navigator::Scope;
+
+// The group option a tile needs; Always for tiles every group has.
+enum class Module { Always, Loans, Fines, Expenses, MembershipFee };
+
+// What a tap on a tile opens.
+enum class Opens { CategoryList, AllMembers, PendingTransactions };
+
+// A tile's words on one screen; no title: the screen has no such tile. "%1" is the month.
+struct Words
+{
+    const char *title = nullptr;
+    const char *description = nullptr;
+};
+
+struct Tile
+{
+    int position; // also the category number the transaction lists take
+    const char *icon;
+    Module module;
+    Total total;
+    Opens opens;
+    Words group;    // on the group home
+    Words personal; // on the personal account
+};
+
+using M = Module;
+using T = Total;
+using O = Opens;
+
+constexpr Tile tiles[] = {
+    {0, "list", M::Always, T::None, O::CategoryList,
+     {"All Transactions", "All transaction made to date"},
+     {"All Your Transactions", "All your approved transactions"}},
+    {1, "money", M::Always, T::Contributions, O::CategoryList,
+     {"Contributions", "Total contributions by members"},
+     {"Your Contributions", "All your contributions"}},
+    {2, "arrow_circle_down", M::Loans, T::LoansTaken, O::CategoryList,
+     {"Loans Taken", "All loans taken by members"}, {"Loans You Took", "All the loans you took"}},
+    {3, "table_chart", M::Loans, T::LoansRepaid, O::CategoryList,
+     {"Loans Repaid", "All loans repaid by members"},
+     {"Loans You Repaid", "All the loans you repaid"}},
+    {4, "check_circle", M::Fines, T::FinesPaid, O::CategoryList,
+     {"Fines Paid", "All fines paid by members"}, {"Fines You Paid", "All the fines you paid"}},
+    {5, "arrow_circle_up", M::Loans, T::InterestPaid, O::CategoryList,
+     {"Interest Paid", "All Interest paid to date"},
+     {"Interest You Paid", "All interest you paid to date"}},
+    {6, "description", M::Loans, T::UnpaidLoans, O::CategoryList,
+     {"Unpaid Loans", "Loans yet to be paid by members"},
+     {"Your Unpaid Loans", "All Loans you are yet to pay"}},
+    {7, "assessment", M::Loans, T::UnpaidInterest, O::CategoryList,
+     {"Unpaid Interest", "Interest yet to be paid by members"},
+     {"Your Unpaid Interests", "All Interests you are yet to pay"}},
+    {8, "timelapse", M::Fines, T::UnpaidFines, O::CategoryList,
+     {"Unpaid Fines", "Fines yet to be paid by members"},
+     {"Your Unpaid Fines", "All Fines you are yet to pay"}},
+    {9, "arrow_circle_up", M::Loans, T::InterestThisMonth, O::CategoryList,
+     {"%1's Interest", "Interest paid in %1"}, {"%1's Interest", "Interest you paid in %1"}},
+    {10, "arrow_drop_down_circle", M::Expenses, T::GroupExpenses, O::CategoryList,
+     {"Group Expenses", "All group expenses incurred"}, {}},
+    {10, "edit", M::Always, T::None, O::PendingTransactions, {},
+     {"Pending Transactions", "Yet to be approved, you can delete or edit"}},
+    {11, "upgrade", M::MembershipFee, T::MembershipFees, O::CategoryList,
+     {"Membership Fees", "Fee paid by joining members"}, {}},
+    {12, "supervised_user_circle", M::Always, T::None, O::AllMembers,
+     {"All Members", "Group members profiles"}, {}},
+};
+
+// Where each figure is in the two totals records; none where a record has no such figure.
+// The highest and average contributions show on no tile but are read all the same.
+struct Source
+{
+    Total total;
+    QString DashBoardData::*group;
+    QString PersonalDashBoardData::*personal;
+};
+
+using G = DashBoardData;
+using P = PersonalDashBoardData;
+
+constexpr Source sources[] = {
+    {T::Contributions, &G::total_contribution, &P::total_contribution},
+    {T::InterestPaid, &G::interest_paid_so_far, &P::interest_paid_so_far},
+    {T::MembershipFees, &G::membership_fee, nullptr},
+    {T::FinesPaid, &G::total_fines, &P::total_fines},
+    {T::LoansRepaid, &G::total_repayed_loans, &P::total_paid_loans},
+    {T::GroupExpenses, &G::total_group_expenses, nullptr},
+    {T::UnpaidFines, &G::totalUnPaidFines, &P::yourTotalUnPaidFines},
+    {T::UnpaidLoans, &G::totalUnPaidLoans, &P::yourTotalUnPaidLoans},
+    {T::UnpaidInterest, &G::totalUnPaidInterests, &P::yourTotalUnPaidInterests},
+    {T::LoansTaken, &G::total_taken_loans, &P::total_taken_loans},
+    {T::InterestThisMonth, &G::interest_this_month, &P::interest_this_month},
+    {T::HighestContribution, &G::current_month_highest_contribution, nullptr},
+    {T::AverageContribution, &G::current_month_average_contribution, nullptr},
+};
+
+const QString *textOf(const Source &source, const DashBoardData &record)
+{
+    return source.group ? &(record.*source.group) : nullptr;
+}
+
+const QString *textOf(const Source &source, const PersonalDashBoardData &record)
+{
+    return source.personal ? &(record.*source.personal) : nullptr;
+}
+
+const Words &wordsOf(const Tile &tile, Scope scope)
+{
+    return scope == Scope::Group ? tile.group : tile.personal;
+}
+
+bool moduleOn(Module module)
+{
+    const Session &session = Session::instance();
+    switch (module) {
+    case Module::Always:
+        return true;
+    case Module::Loans:
+        return session.groupOption(Session::GroupOption::LoansModule);
+    case Module::Fines:
+        return session.groupOption(Session::GroupOption::FinesModule);
+    case Module::Expenses:
+        return session.groupOption(Session::GroupOption::ExpensesModule);
+    case Module::MembershipFee:
+        return session.groupOption(Session::GroupOption::MembershipFee);
+    }
+    return false;
+}
+
+// The tile at position on the screen of scope, whether or not its module is on.
+const Tile *tileAt(int position, Scope scope)
+{
+    const auto found = std::find_if(std::begin(tiles), std::end(tiles), [&](const Tile &tile) {
+        return tile.position == position && wordsOf(tile, scope).title;
+    });
+    return found == std::end(tiles) ? nullptr : found;
+}
 
 // The current month as a word in titles: "March".
 QString monthName(const QDateTime &now)
@@ -24,9 +165,57 @@ QString withMonth(const char *text, const QString &month)
     return out;
 }
 
+Failure unreadableTotals(const QString &why)
+{
+    Failure failure;
+    failure.kind = Failure::Kind::BadBody;
+    failure.message = why;
+    return failure;
+}
+
 } // namespace
 
 TileScreenState::TileScreenState(QObject *parent) : ScreenState(parent) {}
+
+TileScreenState::TileScreenState(Navigator::Scope scope, QObject *parent)
+    : ScreenState(parent), m_scope(scope)
+{
+}
+
+void TileScreenState::setScope(Navigator::Scope scope)
+{
+    if (m_scope == scope)
+        return;
+    m_scope = scope;
+    emit scopeChanged();
+    emit titleChanged();
+    emit totalsChanged();
+}
+
+QString TileScreenState::title() const
+{
+    if (m_scope == Scope::Group)
+        return session().groupName();
+    return m_loading ? QString() : session().firstName() + QStringLiteral("'s Account");
+}
+
+QString TileScreenState::headlineLabel() const
+{
+    return m_scope == Scope::Group ? QStringLiteral("Available") : QStringLiteral("Savings");
+}
+
+double TileScreenState::headline() const
+{
+    if (m_scope == Scope::Personal)
+        return total(Total::Contributions);
+    return total(Total::Contributions) + total(Total::InterestPaid) + total(Total::FinesPaid) +
+           total(Total::LoansRepaid) - total(Total::LoansTaken);
+}
+
+bool TileScreenState::showsAdmin() const
+{
+    return m_scope == Scope::Group && session().isAdministrator();
+}
 
 QDateTime TileScreenState::now() const
 {
@@ -43,50 +232,29 @@ void TileScreenState::begin()
     loadTotals();
 }
 
-bool TileScreenState::moduleOn(Module module) const
-{
-    switch (module) {
-    case Module::Always:
-        return true;
-    case Module::Loans:
-        return session().groupOption(Session::GroupOption::LoansModule);
-    case Module::Fines:
-        return session().groupOption(Session::GroupOption::FinesModule);
-    case Module::Expenses:
-        return session().groupOption(Session::GroupOption::ExpensesModule);
-    case Module::MembershipFee:
-        return session().groupOption(Session::GroupOption::MembershipFee);
-    }
-    return false;
-}
-
 void TileScreenState::buildTiles()
 {
     const QString month = monthName(now());
     QList<MainMenu> menus;
-    for (const Tile &tile : tileTable()) {
-        if (!moduleOn(tile.module))
-            continue;
-        const double amount = tile.total == Total::None ? 0 : total(tile.total);
-        menus.append({QString::fromLatin1(tile.icon), withMonth(tile.title, month),
-                      withMonth(tile.description, month), amount, tile.position});
-    }
-    std::stable_sort(menus.begin(), menus.end(),
-                     [](const MainMenu &a, const MainMenu &b) { return a.position < b.position; });
-
     QVariantList list;
-    list.reserve(menus.size());
-    for (const MainMenu &menu : menus) {
-        const auto row = std::find_if(tileTable().begin(), tileTable().end(),
-                                      [&menu](const Tile &t) { return t.position == menu.position; });
+    // The table is in position order.
+    for (const Tile &tile : tiles) {
+        const Words &words = wordsOf(tile, m_scope);
+        if (!words.title || !moduleOn(tile.module))
+            continue;
+        const bool showsValue = tile.total != Total::None;
+        const MainMenu menu{QString::fromLatin1(tile.icon), withMonth(words.title, month),
+                            withMonth(words.description, month),
+                            showsValue ? total(tile.total) : 0.0, tile.position};
         list.append(QVariantMap{
             {QStringLiteral("icon"), menu.icon},
             {QStringLiteral("title"), menu.title},
             {QStringLiteral("description"), menu.description},
             {QStringLiteral("amount"), menu.amount},
             {QStringLiteral("position"), menu.position},
-            {QStringLiteral("showsValue"), row->total != Total::None},
+            {QStringLiteral("showsValue"), showsValue},
         });
+        menus.append(menu);
     }
     m_menus = std::move(menus);
     m_tileList = std::move(list);
@@ -102,27 +270,45 @@ const MainMenu *TileScreenState::menuAt(int position) const
     return nullptr;
 }
 
-Failure TileScreenState::unreadableTotals()
+void TileScreenState::loadTotals()
 {
-    Failure failure;
-    failure.kind = Failure::Kind::BadBody;
-    failure.message = QStringLiteral("The service sent no totals.");
-    return failure;
+    if (m_scope == Scope::Group) {
+        Endpoints::send(
+            Endpoints::dashboard(session().groupCode()), this,
+            [this](const Result<QList<DashBoardData>> &answer) { applyTotals(answer); });
+        return;
+    }
+    Endpoints::send(Endpoints::personalDashboard(session().phone(), session().groupCode()), this,
+                    [this](const Result<QList<PersonalDashBoardData>> &answer) {
+                        applyTotals(answer);
+                    });
 }
 
-void TileScreenState::applyTexts(const QString *const *texts, const Total *totals, size_t count)
+template <typename Record> void TileScreenState::applyTotals(const Result<QList<Record>> &answer)
 {
+    if (!answer.ok()) {
+        reportFailure(answer.failure(), FailurePolicy::StaleFigures);
+        return;
+    }
+    if (answer.value().isEmpty()) {
+        reportFailure(unreadableTotals(QStringLiteral("The service sent no totals.")),
+                      FailurePolicy::StaleFigures);
+        return;
+    }
     Totals next = m_totals;
-    for (size_t i = 0; i < count; ++i) {
+    for (const Source &source : sources) {
+        const QString *text = textOf(source, answer.value().first());
+        if (!text)
+            continue;
         bool ok = false;
-        const double value = texts[i]->toDouble(&ok);
+        const double value = text->toDouble(&ok);
         if (!ok || !std::isfinite(value)) {
-            Failure failure = unreadableTotals();
-            failure.message = QStringLiteral("The service sent totals that are not numbers.");
-            reportFailure(failure, FailurePolicy::StaleFigures);
+            reportFailure(
+                unreadableTotals(QStringLiteral("The service sent totals that are not numbers.")),
+                FailurePolicy::StaleFigures);
             return;
         }
-        next.at(size_t(totals[i])) = value;
+        next.at(size_t(source.total)) = value;
     }
     m_totals = next;
     const bool wasLoading = std::exchange(m_loading, false);
@@ -135,11 +321,10 @@ void TileScreenState::applyTexts(const QString *const *texts, const Total *total
 void TileScreenState::openTile(int position)
 {
     const MainMenu *menu = menuAt(position);
-    if (!menu)
+    const Tile *tile = tileAt(position, m_scope);
+    if (!menu || !tile)
         return;
-    const auto row = std::find_if(tileTable().begin(), tileTable().end(),
-                                  [position](const Tile &t) { return t.position == position; });
-    switch (row->opens) {
+    switch (tile->opens) {
     case Opens::AllMembers:
         Navigator::instance().openAllMembers();
         return;
@@ -147,7 +332,7 @@ void TileScreenState::openTile(int position)
         Navigator::instance().openPendingTransactions();
         return;
     case Opens::CategoryList:
-        Navigator::instance().openCategoryTransactions(position, scope(), menu->title);
+        Navigator::instance().openCategoryTransactions(position, m_scope, menu->title);
         return;
     }
 }

@@ -1,5 +1,4 @@
-#include "home.h"
-#include "personalaccount.h"
+#include "tilescreenstate.h"
 #include "fixtures.h"
 #include "scriptedserver.h"
 
@@ -143,7 +142,7 @@ private slots:
 
         Fixtures::openGroup(code, QStringLiteral("0"), {loans, fines, fee, expenses});
         m_server->route("dashboard.php", Reply::never());
-        HomeState state;
+        TileScreenState state(Navigator::Scope::Group);
         state.start();
         QCOMPARE(positionsOf(state), positions);
         QCOMPARE(tile(state, 0)->title, QStringLiteral("All Transactions"));
@@ -173,7 +172,7 @@ private slots:
         // Membership fees and expenses add no personal tiles.
         Fixtures::openGroup(code, QStringLiteral("0"), {loans, fines, true, true});
         m_server->route("personal_dashboard.php", Reply::never());
-        PersonalAccountState state;
+        TileScreenState state(Navigator::Scope::Personal);
         state.start();
         QCOMPARE(positionsOf(state), positions);
         QCOMPARE(tile(state, 0)->title, QStringLiteral("All Your Transactions"));
@@ -186,7 +185,7 @@ private slots:
         m_server->route("dashboard.php", Reply::never());
         m_server->route("personal_dashboard.php", Reply::never());
 
-        HomeState home;
+        TileScreenState home(Navigator::Scope::Group);
         home.setNow(inMarch);
         home.start();
         QCOMPARE(tile(home, 9)->title, QStringLiteral("March's Interest"));
@@ -197,7 +196,7 @@ private slots:
         QCOMPARE(propertiesOf(opened, 0).value(QStringLiteral("title")).toString(),
                  QStringLiteral("March's Interest"));
 
-        PersonalAccountState personal;
+        TileScreenState personal(Navigator::Scope::Personal);
         personal.setNow(inMarch);
         personal.start();
         QCOMPARE(tile(personal, 9)->title, QStringLiteral("March's Interest"));
@@ -209,10 +208,10 @@ private slots:
         Fixtures::openGroup(code, QStringLiteral("1"), {true, true, true, true});
         m_server->route("dashboard.php",
                         Reply::json(200, groupTotals("1000", "50", "20", "300", "800")));
-        HomeState state;
+        TileScreenState state(Navigator::Scope::Group);
         QVERIFY(startAndWait(state));
 
-        QCOMPARE(state.available(), 570.0);
+        QCOMPARE(state.headline(), 570.0);
         QCOMPARE(m_server->requests().at(0).endpoint(), QByteArray("dashboard.php"));
         QCOMPARE(m_server->requests().at(0).query, QByteArray("groupCode=48213"));
         QCOMPARE(tile(state, 1)->amount, 1000.0);
@@ -244,7 +243,7 @@ private slots:
         QFETCH(bool, admin);
         Fixtures::openGroup(code, role);
         m_server->route("dashboard.php", Reply::never());
-        HomeState state;
+        TileScreenState state(Navigator::Scope::Group);
         state.start();
         QCOMPARE(state.showsAdmin(), admin);
     }
@@ -253,7 +252,7 @@ private slots:
     {
         Fixtures::openGroup(code, QStringLiteral("0"), {true});
         m_server->route("dashboard.php", Reply::never());
-        HomeState state;
+        TileScreenState state(Navigator::Scope::Group);
         state.start();
         QSignalSpy opened(&Navigator::instance(), &Navigator::pushRequested);
 
@@ -271,8 +270,8 @@ private slots:
     {
         Fixtures::openGroup(code, QStringLiteral("0"), {true, true});
         m_server->route("personal_dashboard.php", Reply::json(200, personalTotals("2500", "900")));
-        PersonalAccountState state;
-        QSignalSpy applied(&state, &PersonalAccountState::totalsChanged);
+        TileScreenState state(Navigator::Scope::Personal);
+        QSignalSpy applied(&state, &TileScreenState::totalsChanged);
         state.start();
         QCOMPARE(state.title(), QString());
         QVERIFY(state.loading());
@@ -282,8 +281,8 @@ private slots:
         QCOMPARE(m_server->requests().at(0).query, QByteArray("phone=0712345678&groupCode=48213"));
         QCOMPARE(state.title(), QStringLiteral("Jane's Account"));
         QVERIFY(!state.loading());
-        QCOMPARE(state.savings(), 2500.0);
-        QCOMPARE(tile(state, 1)->amount, state.savings());
+        QCOMPARE(state.headline(), 2500.0);
+        QCOMPARE(tile(state, 1)->amount, state.headline());
         QCOMPARE(tile(state, 2)->amount, 900.0);
         QCOMPARE(tile(state, 8)->amount, 15.0);
         QCOMPARE(tileMap(state, 0).value(QStringLiteral("showsValue")).toBool(), false);
@@ -294,7 +293,7 @@ private slots:
     {
         Fixtures::openGroup(code, QStringLiteral("0"), {true});
         m_server->route("personal_dashboard.php", Reply::never());
-        PersonalAccountState state;
+        TileScreenState state(Navigator::Scope::Personal);
         state.start();
         QSignalSpy opened(&Navigator::instance(), &Navigator::pushRequested);
 
@@ -339,23 +338,23 @@ private slots:
         m_server->enqueue("personal_dashboard.php", Reply::json(200, personalTotals("2500")));
         m_server->enqueue("personal_dashboard.php", Reply::json(status, personalBody));
 
-        HomeState home;
+        TileScreenState home(Navigator::Scope::Group);
         QVERIFY(startAndWait(home));
-        QCOMPARE(home.available(), 570.0);
+        QCOMPARE(home.headline(), 570.0);
         QSignalSpy homeFailed(&home, &ScreenState::loadFailed);
         QVERIFY(refreshAndWait(home));
         QCOMPARE(homeFailed.count(), 1);
         QVERIFY(homeFailed.at(0).at(0).toString().endsWith(
             QStringLiteral("\nThe figures shown are not up to date.")));
-        QCOMPARE(home.available(), 570.0);
+        QCOMPARE(home.headline(), 570.0);
         QCOMPARE(tile(home, 1)->amount, 1000.0);
 
-        PersonalAccountState personal;
+        TileScreenState personal(Navigator::Scope::Personal);
         QVERIFY(startAndWait(personal));
         QSignalSpy personalFailed(&personal, &ScreenState::loadFailed);
         QVERIFY(refreshAndWait(personal));
         QCOMPARE(personalFailed.count(), 1);
-        QCOMPARE(personal.savings(), 2500.0);
+        QCOMPARE(personal.headline(), 2500.0);
         QCOMPARE(personal.title(), QStringLiteral("Jane's Account"));
     }
 
@@ -364,7 +363,7 @@ private slots:
         Fixtures::openGroup(code, QStringLiteral("0"));
         m_server->enqueue("personal_dashboard.php", Reply::statusOnly(503));
         m_server->enqueue("personal_dashboard.php", Reply::json(200, personalTotals("40")));
-        PersonalAccountState state;
+        TileScreenState state(Navigator::Scope::Personal);
         QSignalSpy failed(&state, &ScreenState::loadFailed);
         state.start();
         QVERIFY(failed.wait());
@@ -374,7 +373,7 @@ private slots:
         // The retry action runs the same load.
         QVERIFY(refreshAndWait(state));
         QCOMPARE(state.title(), QStringLiteral("Jane's Account"));
-        QCOMPARE(state.savings(), 40.0);
+        QCOMPARE(state.headline(), 40.0);
     }
 };
 
