@@ -16,7 +16,7 @@ ScreenPage {
     header: AppHeader {
         objectName: "settingsHeader"
         title: "Application Settings"
-        showBack: false
+        showBack: !Navigator.hasSystemBack
     }
 
     component SwitchRow: Item {

@@ -18,6 +18,15 @@ Navigator *Navigator::create(QQmlEngine * /*qmlEngine*/, QJSEngine * /*jsEngine*
     return navigator;
 }
 
+bool Navigator::hasSystemBack()
+{
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+    return true;
+#else
+    return false;
+#endif
+}
+
 void Navigator::open(Page page, const QVariantMap &properties)
 {
     m_pages.append(page);
@@ -48,7 +57,7 @@ void Navigator::openAddTransaction()
 void Navigator::openCategoryTransactions(int category, Scope scope, const QString &title)
 {
     open(Page::CategoryTransactions, {{QStringLiteral("category"), category},
-                                      {QStringLiteral("scope"), QVariant::fromValue(scope)},
+                                      {QStringLiteral("scope"), static_cast<int>(scope)},
                                       {QStringLiteral("title"), title}});
 }
 

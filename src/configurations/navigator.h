@@ -23,6 +23,9 @@ class Navigator : public QObject
     QML_SINGLETON
 
     Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
+    // Phones have a back key; elsewhere the pages the workspace shows carry a back arrow too,
+    // so that a mouse can always leave them.
+    Q_PROPERTY(bool hasSystemBack READ hasSystemBack CONSTANT)
 
 public:
     enum class Page {
@@ -44,6 +47,8 @@ public:
     static Navigator &instance();
     // QML's Navigator is the application's instance; it belongs to the application.
     static Navigator *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+
+    [[nodiscard]] static bool hasSystemBack();
 
     // Pages above the login screen.
     [[nodiscard]] int depth() const { return int(m_pages.size()); }

@@ -19,6 +19,7 @@ ScreenPage {
 
     header: AppHeader {
         title: page.tileState.title
+        showBack: !Navigator.hasSystemBack
         AppBarButton {
             objectName: "addButton"
             iconName: "add"

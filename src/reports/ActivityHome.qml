@@ -7,6 +7,7 @@ Page {
     objectName: "ActivityHome"
 
     header: AppHeader {
+        showBack: !Navigator.hasSystemBack
         title: "Activity"
     }
 }

@@ -7,6 +7,7 @@ Page {
     objectName: "ReportList"
 
     header: AppHeader {
+        showBack: !Navigator.hasSystemBack
         title: "Reports"
     }
 }

@@ -128,6 +128,14 @@ private slots:
     void groupListAsksBeforeLeaving()
     {
         QVERIFY(startInWorkspace());
+        // Without a back key, the tab's app bar has the arrow.
+        auto *arrow = m_root->currentPage()->findChild<QQuickItem *>(QStringLiteral("backButton"));
+        QVERIFY(arrow && arrow->isVisible());
+        m_root->click(arrow);
+        QVERIFY(m_root->waitForScreen(QStringLiteral("MyGroups")));
+        Navigator::instance().openWorkspace();
+        QVERIFY(m_root->waitForScreen(QStringLiteral("Workspace")));
+
         QTest::keyClick(m_root->window(), Qt::Key_Escape);
         QVERIFY(m_root->waitForScreen(QStringLiteral("MyGroups")));
         QVERIFY(!isVisible(m_root->find<QObject>(QStringLiteral("exitPopup"))));

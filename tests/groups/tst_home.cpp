@@ -83,7 +83,7 @@ QVariantMap propertiesOf(const QSignalSpy &opened, int index)
 QVariantMap categoryList(int category, Navigator::Scope scope, const QString &title)
 {
     return {{QStringLiteral("category"), category},
-            {QStringLiteral("scope"), QVariant::fromValue(scope)},
+            {QStringLiteral("scope"), static_cast<int>(scope)},
             {QStringLiteral("title"), title}};
 }
 
