@@ -368,7 +368,7 @@ ScreenPage {
 
         header: StyledText {
             text: "Password Reset"
-            textStyle: Theme.mainAccentText
+            textStyle: Theme.largeAccentText
             padding: 20
             bottomPadding: 0
         }

@@ -64,7 +64,7 @@ Pane {
                 objectName: "groupNameText"
                 Layout.fillWidth: true
                 text: card.groupName.toUpperCase()
-                textStyle: Theme.mainAccentText
+                textStyle: Theme.largeAccentText
                 elide: Text.ElideRight
             }
             RowLayout {

@@ -33,7 +33,7 @@ ItemDelegate {
                 objectName: "tileTitle"
                 Layout.fillWidth: true
                 text: tile.modelData.title.toUpperCase()
-                textStyle: Theme.MainAccentText
+                textStyle: Theme.smallAccentText
                 elide: Text.ElideRight
             }
             StyledText {
