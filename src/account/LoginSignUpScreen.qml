@@ -418,6 +418,7 @@ ScreenPage {
                 visible: resetDialog.resetMode
                 iconName: "lock"
                 hint: "New PIN"
+                obscured: true
                 text: state.newPin
                 onTextChanged: state.newPin = text
             }
@@ -427,6 +428,7 @@ ScreenPage {
                 visible: resetDialog.resetMode
                 iconName: "lock"
                 hint: "Confirm PIN"
+                obscured: true
                 text: state.confirmNewPin
                 onTextChanged: state.confirmNewPin = text
             }

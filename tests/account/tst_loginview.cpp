@@ -5,6 +5,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -164,6 +165,45 @@ private slots:
         QVERIFY(root.find(QStringLiteral("haveOtpRadio"))->property("checked").toBool());
         QCOMPARE(root.find(QStringLiteral("resetSubmit"))->property("text").toString(),
                  QStringLiteral("Reset"));
+    }
+
+    // The new PIN is as secret as any other PIN, on a phone that may be used at a counter; the
+    // one-time code is typed from a message and stays readable.
+    void resetDialogHidesOnlyThePins_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("obscured");
+        QTest::newRow("OTP") << "otpField" << false;
+        QTest::newRow("New PIN") << "newPinField" << true;
+        QTest::newRow("Confirm PIN") << "confirmNewPinField" << true;
+    }
+
+    void resetDialogHidesOnlyThePins()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, obscured);
+
+        Root root;
+        QVERIFY(QTest::qWaitForWindowExposed(root.window()));
+        root.window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(root.window()));
+        root.click(root.find(QStringLiteral("resetPinLink")));
+        QTRY_VERIFY(root.find<QObject>(QStringLiteral("resetDialog"))->property("opened").toBool());
+        root.click(root.find(QStringLiteral("haveOtpRadio")));
+        QTRY_VERIFY(root.find(field)->isVisible());
+        // The dialog grows with the new fields; tap them where they are drawn.
+        QSignalSpy frames(root.window(), &QQuickWindow::frameSwapped);
+        root.window()->update();
+        QVERIFY(frames.wait());
+
+        QVERIFY(root.type(field, QStringLiteral("4321")));
+        QCOMPARE(root.find(field)->property("displayText").toString(),
+                 obscured ? QStringLiteral("\u2022\u2022\u2022\u2022") : QStringLiteral("4321"));
+        auto *menu = qvariant_cast<QObject *>(root.find(field)->property("editMenu"));
+        QVERIFY(menu);
+        const QStringList actions = menu->property("actions").toStringList();
+        QCOMPARE(actions.contains(QStringLiteral("copy")), !obscured);
+        QCOMPARE(actions.contains(QStringLiteral("cut")), !obscured);
     }
 };
 
