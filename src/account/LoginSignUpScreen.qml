@@ -135,7 +135,7 @@ ScreenPage {
         y: state.signUpMode ? 120 : 250
         width: screen.width - 40
         height: state.signUpMode
-                ? Math.min(tabs.height + signUpForm.implicitHeight + 20,
+                ? Math.min(tabs.height + signUpForm.implicitHeight + signupButton.height + 24,
                            Math.max(200, screen.height - y - 110))
                 : tabs.height + loginForm.implicitHeight + 20
         radius: 15
@@ -237,11 +237,13 @@ ScreenPage {
             }
         }
 
+        // The fields scroll where the window is too short for them; the button stays whole at
+        // the card's foot.
         Flickable {
             id: signUpScroll
             visible: state.signUpMode
             anchors.top: tabs.bottom
-            anchors.bottom: parent.bottom
+            anchors.bottom: signupButton.top
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottomMargin: 10
@@ -257,7 +259,7 @@ ScreenPage {
                 x: 20
                 width: signUpScroll.width - 40
                 topPadding: 8
-                spacing: 10
+                spacing: 8
 
                 BuildTextField {
                     objectName: "firstNameField"
@@ -334,14 +336,19 @@ ScreenPage {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                 }
-                MyButton {
-                    objectName: "signupButton"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Signup"
-                    horizontalSpacing: 40
-                    onClicked: state.signUP()
-                }
             }
+        }
+
+        MyButton {
+            id: signupButton
+            objectName: "signupButton"
+            visible: state.signUpMode
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 14
+            text: "Signup"
+            horizontalSpacing: 40
+            onClicked: state.signUP()
         }
     }
 

@@ -167,6 +167,37 @@ private slots:
                  QStringLiteral("Reset"));
     }
 
+    // However tall the window, the sign-up card shows its button whole; the fields scroll
+    // above it where the window is too short for them.
+    void signUpButtonShowsWhole_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::newRow("phone") << 823;
+        QTest::newRow("short window") << 560;
+    }
+
+    void signUpButtonShowsWhole()
+    {
+        QFETCH(int, height);
+        Root root;
+        QVERIFY(QTest::qWaitForWindowExposed(root.window()));
+        root.window()->setHeight(height);
+        root.click(root.find(QStringLiteral("signupTab")));
+        auto *card = root.find(QStringLiteral("loginCard"));
+        QTRY_COMPARE(card->y(), 120.0);
+
+        auto *button = root.find(QStringLiteral("signupButton"));
+        QTRY_COMPARE(root.window()->contentItem()->height(), qreal(height));
+        QVERIFY(button->isVisible());
+        const QRectF shown = button->mapRectToItem(card, button->boundingRect());
+        QVERIFY2(QRectF(0, 0, card->width(), card->height()).contains(shown),
+                 qPrintable(QStringLiteral("button %1..%2, card 0..%3")
+                                .arg(shown.top())
+                                .arg(shown.bottom())
+                                .arg(card->height())));
+        QVERIFY(card->y() + card->height() <= height);
+    }
+
     // The new PIN is as secret as any other PIN, on a phone that may be used at a counter; the
     // one-time code is typed from a message and stays readable.
     void resetDialogHidesOnlyThePins_data()
