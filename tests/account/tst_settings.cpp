@@ -102,7 +102,8 @@ private slots:
         QVERIFY(icon && toggle);
 
         QCOMPARE(icon->property("color").value<QColor>(), ThemeProvider::priAccentColor());
-        const QPointF centre = toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2));
+        const QPointF centre =
+            toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2));
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
         QTRY_VERIFY(Prefs().getBooleanValuesSF(PrefKeys::isMpesaCode));
         QCOMPARE(icon->property("color").value<QColor>(), ThemeProvider::priColor());

@@ -1,9 +1,9 @@
 #include "theme.h"
 
 #include <QGuiApplication>
+#include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QMetaProperty>
 #include <QSet>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -127,8 +127,9 @@ private slots:
         std::unique_ptr<QObject> text(styledText(name));
         QVERIFY(text);
 
-        const QList<QRgb> palette{Palette::priColor,   Palette::priAccentColor, Palette::secColor,
-                                  Palette::secbgColor, Palette::hintColor,      Palette::greyColor,
+        const QList<QRgb> palette{Palette::priColor,      Palette::priAccentColor,
+                                  Palette::secColor,      Palette::secbgColor,
+                                  Palette::hintColor,     Palette::greyColor,
                                   Palette::inactiveColor, Palette::adminColor};
         const QRgb color = text->property("color").value<QColor>().rgba();
         QVERIFY2(palette.contains(color), qPrintable(QString::number(color, 16)));

@@ -69,8 +69,8 @@ public:
     // The named style of the theme, as views reach it.
     [[nodiscard]] QObject *style(const char *name)
     {
-        auto *theme = m_engine.singletonInstance<ThemeProvider *>(
-            qmlTypeId("Kovalo", 1, 0, "Theme"));
+        auto *theme =
+            m_engine.singletonInstance<ThemeProvider *>(qmlTypeId("Kovalo", 1, 0, "Theme"));
         return theme ? theme->property(name).value<QObject *>() : nullptr;
     }
 
@@ -82,10 +82,13 @@ private:
 
 QByteArray groupList(const QString &name, const QString &members)
 {
-    const QJsonObject group{{"groupCode", code},        {"groupName", name},
-                            {"groupImage", "logo.png"}, {"groupMembers", members},
+    const QJsonObject group{{"groupCode", code},
+                            {"groupName", name},
+                            {"groupImage", "logo.png"},
+                            {"groupMembers", members},
                             {"groupCreateDate", "2023-04-01 09:30:00"},
-                            {"userRole", "1"},          {"userActive", "1"}};
+                            {"userRole", "1"},
+                            {"userActive", "1"}};
     return QJsonDocument(QJsonArray{group}).toJson(QJsonDocument::Compact);
 }
 
