@@ -127,7 +127,7 @@ ScreenPage {
         y: state.signUpMode ? 120 : 250
         width: screen.width - 40
         height: state.signUpMode
-                ? Math.min(tabs.height + signUpForm.implicitHeight + 20,
+                ? Math.min(tabs.height + signUpForm.implicitHeight + signupButton.height + 24,
                            Math.max(200, screen.height - y - 110))
                 : tabs.height + loginForm.implicitHeight + 20
         radius: 15
@@ -229,11 +229,13 @@ ScreenPage {
             }
         }
 
+        // The fields scroll where the window is too short for them; the button stays whole at
+        // the card's foot.
         Flickable {
             id: signUpScroll
             visible: state.signUpMode
             anchors.top: tabs.bottom
-            anchors.bottom: parent.bottom
+            anchors.bottom: signupButton.top
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottomMargin: 10
@@ -249,7 +251,7 @@ ScreenPage {
                 x: 20
                 width: signUpScroll.width - 40
                 topPadding: 8
-                spacing: 10
+                spacing: 8
 
                 BuildTextField {
                     objectName: "firstNameField"
@@ -326,14 +328,19 @@ ScreenPage {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                 }
-                MyButton {
-                    objectName: "signupButton"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Signup"
-                    horizontalSpacing: 40
-                    onClicked: state.submitSignUp()
-                }
             }
+        }
+
+        MyButton {
+            id: signupButton
+            objectName: "signupButton"
+            visible: state.signUpMode
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 14
+            text: "Signup"
+            horizontalSpacing: 40
+            onClicked: state.submitSignUp()
         }
     }
 
@@ -360,7 +367,7 @@ ScreenPage {
 
         header: StyledText {
             text: "Password Reset"
-            textStyle: Theme.mainAccentText
+            textStyle: Theme.largeAccentText
             padding: 20
             bottomPadding: 0
         }
@@ -410,6 +417,7 @@ ScreenPage {
                 visible: resetDialog.resetMode
                 iconName: "lock"
                 hint: "New PIN"
+                obscured: true
                 text: state.newPin
                 onTextChanged: state.newPin = text
             }
@@ -419,6 +427,7 @@ ScreenPage {
                 visible: resetDialog.resetMode
                 iconName: "lock"
                 hint: "Confirm PIN"
+                obscured: true
                 text: state.confirmNewPin
                 onTextChanged: state.confirmNewPin = text
             }

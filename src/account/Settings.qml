@@ -32,12 +32,13 @@ ScreenPage {
         implicitHeight: Math.max(64, texts.implicitHeight + 20)
 
         AppIcon {
+            objectName: row.objectName + "Icon"
             anchors.left: parent.left
             anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             name: row.iconName
             size: 24
-            color: row.checked ? Theme.priColor : Theme.accent
+            color: row.checked ? Theme.priColor : Theme.priAccentColor
         }
         Column {
             id: texts

@@ -34,7 +34,7 @@ Dialog {
     header: StyledText {
         objectName: "exitTitle"
         text: "Exit Kovalo"
-        textStyle: Theme.mainAccentText
+        textStyle: Theme.largeAccentText
         padding: 24
         bottomPadding: 0
     }

@@ -64,6 +64,7 @@ Popup {
                 width: parent.width
                 height: Math.max(implicitHeight, bodyMetrics.height)
                 text: banner.body
+                textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 FontMetrics {
                     id: bodyMetrics

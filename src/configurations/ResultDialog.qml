@@ -49,7 +49,7 @@ Dialog {
             objectName: "resultTitle"
             anchors.verticalCenter: parent.verticalCenter
             text: dialog.titleText
-            textStyle: Theme.mainAccentText
+            textStyle: Theme.largeAccentText
         }
     }
 
@@ -73,7 +73,7 @@ Dialog {
             text: "Ok"
             contentItem: StyledText {
                 text: okButton.text
-                textStyle: Theme.mainAccentText
+                textStyle: Theme.largeAccentText
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }

@@ -65,8 +65,8 @@ ThemeProvider::ThemeProvider(QObject *parent)
       m_verysmallText(new TextStyle(Palette::greyColor, 12, 100, this)),
       m_hiText(new TextStyle(Palette::hintColor, 14, 400, this)),
       m_widgetTitleText(new TextStyle(Palette::priColor, 18, 300, this)),
-      m_mainAccentText(new TextStyle(Palette::priColor, 18, 400, this)),
-      m_MainAccentText(new TextStyle(Palette::priColor, 14, 400, this)),
+      m_largeAccentText(new TextStyle(Palette::priColor, 18, 400, this)),
+      m_smallAccentText(new TextStyle(Palette::priColor, 14, 400, this)),
       m_labelPriSmallColorText(new TextStyle(Palette::priColor, 14, 600, this))
 {
     m_iconsAvailable = QFontDatabase::families().contains(iconFontFamily);

@@ -71,12 +71,14 @@ class ThemeProvider : public QObject
     Q_PROPERTY(TextStyle *verysmallText MEMBER m_verysmallText CONSTANT)
     Q_PROPERTY(TextStyle *hiText MEMBER m_hiText CONSTANT)
     Q_PROPERTY(TextStyle *widgetTitleText MEMBER m_widgetTitleText CONSTANT)
-    Q_PROPERTY(TextStyle *mainAccentText MEMBER m_mainAccentText CONSTANT)
-    // A different style from mainAccentText (smaller): the names differ only in case.
-    Q_PROPERTY(TextStyle *MainAccentText MEMBER m_MainAccentText CONSTANT)
+    // Dialog titles, dialog buttons and group names.
+    Q_PROPERTY(TextStyle *largeAccentText MEMBER m_largeAccentText CONSTANT)
+    // Amounts and other small accents.
+    Q_PROPERTY(TextStyle *smallAccentText MEMBER m_smallAccentText CONSTANT)
     Q_PROPERTY(TextStyle *labelPriSmallColorText MEMBER m_labelPriSmallColorText CONSTANT)
 
-    // myTheme, as the application root applies it.
+    // myTheme, as the application root applies it. Its accent is the swatch's middle shade,
+    // which is priColor itself: screens that want the lighter accent colour use priAccentColor.
     Q_PROPERTY(bool light READ light CONSTANT)
     Q_PROPERTY(QColor primary READ primary CONSTANT)
     Q_PROPERTY(QColor accent READ accent CONSTANT)
@@ -123,7 +125,7 @@ private:
     TextStyle *m_verysmallText;
     TextStyle *m_hiText;
     TextStyle *m_widgetTitleText;
-    TextStyle *m_mainAccentText;
-    TextStyle *m_MainAccentText;
+    TextStyle *m_largeAccentText;
+    TextStyle *m_smallAccentText;
     TextStyle *m_labelPriSmallColorText;
 };

@@ -48,7 +48,7 @@ Pane {
             diameter: 60
             source: card.logo
             placeholder: "qrc:/assets/images/logo.png"
-            fill: Theme.accent
+            fill: Theme.priAccentColor
 
             // Taps on the logo do not open the group.
             MouseArea {
@@ -64,7 +64,7 @@ Pane {
                 objectName: "groupNameText"
                 Layout.fillWidth: true
                 text: card.groupName.toUpperCase()
-                textStyle: Theme.mainAccentText
+                textStyle: Theme.largeAccentText
                 elide: Text.ElideRight
             }
             RowLayout {

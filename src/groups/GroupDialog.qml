@@ -29,7 +29,7 @@ Dialog {
 
     header: StyledText {
         text: dialog.heading
-        textStyle: Theme.mainAccentText
+        textStyle: Theme.largeAccentText
         padding: 20
         bottomPadding: 0
     }

@@ -12,7 +12,7 @@ Item {
     property real diameter: 60
     // The colour around the circle.
     property color surround: "white"
-    property color fill: Theme.accent
+    property color fill: Theme.priAccentColor
     property int borderWidth: 0
     property color borderColor: "white"
 

@@ -33,7 +33,7 @@ ItemDelegate {
                 objectName: "tileTitle"
                 Layout.fillWidth: true
                 text: tile.modelData.title.toUpperCase()
-                textStyle: Theme.MainAccentText
+                textStyle: Theme.labelPriSmallColorText
                 elide: Text.ElideRight
             }
             StyledText {
@@ -47,7 +47,7 @@ ItemDelegate {
             objectName: "tileValue"
             visible: tile.modelData.showsValue
             text: tile.modelData.showsValue ? Format.forCurrency(tile.modelData.amount) : ""
-            textStyle: Theme.labelPriSmallColorText
+            textStyle: Theme.smallAccentText
         }
         AppIcon {
             name: "chevron_right"

@@ -20,7 +20,7 @@ Rectangle {
     gradient: Gradient {
         orientation: Gradient.Horizontal
         GradientStop { position: 0; color: Theme.priColor }
-        GradientStop { position: 1; color: Theme.accent }
+        GradientStop { position: 1; color: Theme.priAccentColor }
     }
 
     ColumnLayout {

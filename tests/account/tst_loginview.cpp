@@ -6,6 +6,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -108,6 +109,76 @@ private slots:
         QVERIFY(root.find(QStringLiteral("haveOtpRadio"))->property("checked").toBool());
         QCOMPARE(root.find(QStringLiteral("resetSubmit"))->property("text").toString(),
                  QStringLiteral("Reset"));
+    }
+
+    // However tall the window, the sign-up card shows its button whole; the fields scroll
+    // above it where the window is too short for them.
+    void signUpButtonShowsWhole_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::newRow("phone") << 823;
+        QTest::newRow("short window") << 560;
+    }
+
+    void signUpButtonShowsWhole()
+    {
+        QFETCH(int, height);
+        AppRoot root;
+        QVERIFY(QTest::qWaitForWindowExposed(root.window()));
+        root.window()->setHeight(height);
+        root.click(root.find(QStringLiteral("signupTab")));
+        auto *card = root.find(QStringLiteral("loginCard"));
+        QTRY_COMPARE(card->y(), 120.0);
+
+        auto *button = root.find(QStringLiteral("signupButton"));
+        QTRY_COMPARE(root.window()->contentItem()->height(), qreal(height));
+        QVERIFY(button->isVisible());
+        const QRectF shown = button->mapRectToItem(card, button->boundingRect());
+        QVERIFY2(QRectF(0, 0, card->width(), card->height()).contains(shown),
+                 qPrintable(QStringLiteral("button %1..%2, card 0..%3")
+                                .arg(shown.top())
+                                .arg(shown.bottom())
+                                .arg(card->height())));
+        QVERIFY(card->y() + card->height() <= height);
+    }
+
+    // The new PIN is as secret as any other PIN, on a phone that may be used at a counter; the
+    // one-time code is typed from a message and stays readable.
+    void resetDialogHidesOnlyThePins_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("obscured");
+        QTest::newRow("OTP") << "otpField" << false;
+        QTest::newRow("New PIN") << "newPinField" << true;
+        QTest::newRow("Confirm PIN") << "confirmNewPinField" << true;
+    }
+
+    void resetDialogHidesOnlyThePins()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, obscured);
+
+        AppRoot root;
+        QVERIFY(QTest::qWaitForWindowExposed(root.window()));
+        root.window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(root.window()));
+        root.click(root.find(QStringLiteral("resetPinLink")));
+        QTRY_VERIFY(root.find<QObject>(QStringLiteral("resetDialog"))->property("opened").toBool());
+        root.click(root.find(QStringLiteral("haveOtpRadio")));
+        QTRY_VERIFY(root.find(field)->isVisible());
+        // The dialog grows with the new fields; tap them where they are drawn.
+        QSignalSpy frames(root.window(), &QQuickWindow::frameSwapped);
+        root.window()->update();
+        QVERIFY(frames.wait());
+
+        QVERIFY(root.type(field, QStringLiteral("4321")));
+        QCOMPARE(root.find(field)->property("displayText").toString(),
+                 obscured ? QStringLiteral("\u2022\u2022\u2022\u2022") : QStringLiteral("4321"));
+        auto *menu = qvariant_cast<QObject *>(root.find(field)->property("editMenu"));
+        QVERIFY(menu);
+        const QStringList actions = menu->property("actions").toStringList();
+        QCOMPARE(actions.contains(QStringLiteral("copy")), !obscured);
+        QCOMPARE(actions.contains(QStringLiteral("cut")), !obscured);
     }
 };
 

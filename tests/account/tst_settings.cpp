@@ -2,9 +2,19 @@
 #include "prefkeys.h"
 #include "prefs.h"
 #include "settings.h"
+#include "theme.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(KovaloPlugin)
 
 class TestSettings : public QObject
 {
@@ -77,7 +87,33 @@ private slots:
         Session::instance().reset();
         QVERIFY((SettingsState().*o.get)());
     }
+
+    // The icon is the one sign of the state besides the switch itself: on and off must look
+    // different.
+    void iconColourFollowsTheSwitch()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Kovalo\n"
+                          "ApplicationWindow { width: 411; height: 823; visible: true\n"
+                          "  Settings { anchors.fill: parent } }\n",
+                          QUrl(QStringLiteral("qrc:/settings.qml")));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *icon = window->findChild<QQuickItem *>(QStringLiteral("mpesaRowIcon"));
+        auto *toggle = window->findChild<QQuickItem *>(QStringLiteral("mpesaRowSwitch"));
+        QVERIFY(icon && toggle);
+
+        QCOMPARE(icon->property("color").value<QColor>(), ThemeProvider::priAccentColor());
+        const QPointF centre =
+            toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2));
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
+        QTRY_VERIFY(Prefs().getBooleanValuesSF(PrefKeys::isMpesaCode));
+        QCOMPARE(icon->property("color").value<QColor>(), ThemeProvider::priColor());
+    }
 };
 
-QTEST_GUILESS_MAIN(TestSettings)
+QTEST_MAIN(TestSettings)
 #include "tst_settings.moc"

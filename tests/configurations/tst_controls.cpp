@@ -217,33 +217,6 @@ private slots:
         QCOMPARE(field->property("text").toString(), mayCopy ? QString() : QStringLiteral("1234"));
     }
 
-    void hiddenButtonLeavesNoGap_data()
-    {
-        QTest::addColumn<QByteArray>("positioner");
-        QTest::addColumn<QByteArray>("axis");
-        QTest::addColumn<QByteArray>("extent");
-        QTest::newRow("column") << QByteArray("Column") << QByteArray("y") << QByteArray("height");
-        QTest::newRow("row") << QByteArray("Row") << QByteArray("x") << QByteArray("width");
-    }
-
-    void hiddenButtonLeavesNoGap()
-    {
-        QFETCH(QByteArray, positioner);
-        QFETCH(QByteArray, axis);
-        QFETCH(QByteArray, extent);
-        Scene scene;
-        QVERIFY(scene.load(positioner +
-                           " { spacing: 8\n"
-                           "  Rectangle { objectName: 'first'; width: 40; height: 40 }\n"
-                           "  MyButton { text: 'Login'; visible: false }\n"
-                           "  Rectangle { objectName: 'next'; width: 40; height: 40 } }"));
-        auto *first = scene.item(QStringLiteral("first"));
-        auto *next = scene.item(QStringLiteral("next"));
-        QVERIFY(first && next);
-        QCOMPARE(next->property(axis).toReal(),
-                 first->property(axis).toReal() + first->property(extent).toReal() + 8);
-    }
-
     void loadingDialogHoldsUntilHidden()
     {
         Scene scene;

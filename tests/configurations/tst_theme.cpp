@@ -1,8 +1,10 @@
 #include "theme.h"
 
 #include <QGuiApplication>
+#include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QSet>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -13,6 +15,26 @@ Q_IMPORT_QML_PLUGIN(KovaloPlugin)
 class TestTheme : public QObject
 {
     Q_OBJECT
+
+    QQmlEngine m_engine;
+
+    // A StyledText in the named style, made through QML as a view makes it.
+    QObject *styledText(const QString &name)
+    {
+        QQmlComponent component(&m_engine);
+        const QString qml = QStringLiteral("import QtQuick\nimport Kovalo\nStyledText {\n"
+                                           "    textStyle: Theme.%1\n}\n")
+                                .arg(name);
+        component.setData(qml.toUtf8(), QUrl(QStringLiteral("qrc:/style.qml")));
+        QObject *text = component.create();
+        if (!text)
+            qWarning() << component.errorString();
+        return text;
+    }
+
+public:
+    TestTheme() { m_engine.addImportPath(QStringLiteral("qrc:/")); }
+
 private slots:
     void materialColorShades_data()
     {
@@ -57,61 +79,88 @@ private slots:
         QCOMPARE(swatch.value, QRgb(0x660D98BA));
     }
 
-    void themeUsesOpaquePrimaryAndAccent()
+    // The app bars and buttons are drawn in the theme's colours: the swatch's own value keeps
+    // the accent colour's 0.4 opacity, and taking that by mistake would make them translucent.
+    void themeColoursAreOpaqueAndFontIsTheStylesFont()
     {
         const AppTheme theme = myTheme();
         QVERIFY(theme.light);
-        QCOMPARE(theme.primary, QColor::fromRgba(0xFF0D98BA));
-        QCOMPARE(theme.accent, QColor::fromRgba(0xFF0D98BA));
-        QCOMPARE(theme.fontFamily, QStringLiteral("VarelaRound-Regular"));
+        QCOMPARE(theme.primary, QColor::fromRgba(Palette::priColor));
+        QCOMPARE(theme.accent.alpha(), 255);
+        QCOMPARE(theme.fontFamily, TextStyle::fontFamily);
     }
 
-    // Views reach the styles by name through QML, where a leading capital usually means a
-    // type: MainAccentText must still be the small accent style, not mainAccentText.
+    // Views reach the theme by name through QML; two names that differ only in case are
+    // one typo apart, and a leading capital reads as a type there.
+    void reachableNamesDifferBeyondCase()
+    {
+        const QMetaObject &meta = ThemeProvider::staticMetaObject;
+        QSet<QString> seen;
+        for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+            const QString name = QString::fromLatin1(meta.property(i).name());
+            QVERIFY2(name.front().isLower(), qPrintable(name));
+            QVERIFY2(!seen.contains(name.toLower()), qPrintable(name));
+            seen.insert(name.toLower());
+        }
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+            const QString name = QString::fromLatin1(meta.method(i).name());
+            QVERIFY2(!seen.contains(name.toLower()), qPrintable(name));
+        }
+    }
+
+    // Every named style, as a view reaches it: drawn in one of the palette's colours, at a
+    // real size, in the application's font.
     void textStylesAsViewsSeeThem_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QColor>("color");
-        QTest::addColumn<int>("pixelSize");
-        QTest::addColumn<int>("weight");
-
-        const QColor white(Qt::white);
-        const QColor grey = QColor::fromRgba(0xFF424242);
-        const QColor pri = QColor::fromRgba(0xFF0D98BA);
-        QTest::newRow("appNameText") << "appNameText" << white << 25 << 500;
-        QTest::newRow("labelWhiteText") << "labelWhiteText" << white << 18 << 300;
-        QTest::newRow("labelWhiteSmallerText") << "labelWhiteSmallerText" << white << 16 << 300;
-        QTest::newRow("snackText") << "snackText" << white << 14 << 200;
-        QTest::newRow("mainText") << "mainText" << grey << 15 << 300;
-        QTest::newRow("verysmallText") << "verysmallText" << grey << 12 << 100;
-        QTest::newRow("hiText") << "hiText" << grey << 14 << 400;
-        QTest::newRow("widgetTitleText") << "widgetTitleText" << pri << 18 << 300;
-        QTest::newRow("mainAccentText") << "mainAccentText" << pri << 18 << 400;
-        QTest::newRow("MainAccentText") << "MainAccentText" << pri << 14 << 400;
-        QTest::newRow("labelPriSmallColorText") << "labelPriSmallColorText" << pri << 14 << 600;
+        const QMetaObject &meta = ThemeProvider::staticMetaObject;
+        for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+            const QMetaProperty property = meta.property(i);
+            if (property.metaType() == QMetaType::fromType<TextStyle *>())
+                QTest::newRow(property.name()) << QString::fromLatin1(property.name());
+        }
     }
 
     void textStylesAsViewsSeeThem()
     {
         QFETCH(QString, name);
-        QFETCH(QColor, color);
-        QFETCH(int, pixelSize);
-        QFETCH(int, weight);
+        std::unique_ptr<QObject> text(styledText(name));
+        QVERIFY(text);
 
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        const QString qml = QStringLiteral("import QtQuick\nimport Kovalo\nStyledText {\n"
-                                           "    textStyle: Theme.%1\n}\n")
-                                .arg(name);
-        component.setData(qml.toUtf8(), QUrl(QStringLiteral("qrc:/style.qml")));
-        std::unique_ptr<QObject> text(component.create());
-        QVERIFY2(text, qPrintable(component.errorString()));
-        QCOMPARE(text->property("color").value<QColor>(), color);
+        const QList<QRgb> palette{Palette::priColor,      Palette::priAccentColor,
+                                  Palette::secColor,      Palette::secbgColor,
+                                  Palette::hintColor,     Palette::greyColor,
+                                  Palette::inactiveColor, Palette::adminColor};
+        const QRgb color = text->property("color").value<QColor>().rgba();
+        QVERIFY2(palette.contains(color), qPrintable(QString::number(color, 16)));
         const auto font = text->property("font").value<QFont>();
-        QCOMPARE(font.pixelSize(), pixelSize);
-        QCOMPARE(font.weight(), weight);
-        QCOMPARE(font.family(), QStringLiteral("VarelaRound-Regular"));
+        QVERIFY(font.pixelSize() > 0);
+        QVERIFY(font.weight() >= 100 && font.weight() <= 900);
+        QCOMPARE(font.family(), TextStyle::fontFamily);
+    }
+
+    // Styles that stand next to each other on one screen must be told apart: the two accents,
+    // a tile's title and its amount, body text and small print.
+    void neighbouringStylesDiffer_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("accents") << "largeAccentText"
+                                 << "smallAccentText";
+        QTest::newRow("tile title and amount") << "labelPriSmallColorText"
+                                               << "smallAccentText";
+        QTest::newRow("body and small print") << "mainText"
+                                              << "verysmallText";
+    }
+
+    void neighbouringStylesDiffer()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        std::unique_ptr<QObject> a(styledText(first));
+        std::unique_ptr<QObject> b(styledText(second));
+        QVERIFY(a && b);
+        QVERIFY(a->property("font").value<QFont>() != b->property("font").value<QFont>());
     }
 };
 

@@ -53,6 +53,9 @@ private slots:
                                  << "";
         QTest::newRow("data only") << ""
                                    << "";
+        // The message is the sender's text, never markup: a picture in it must not load.
+        QTest::newRow("markup") << "<b>Fines</b> &amp;"
+                                << "<img src=\"http://203.0.113.9/t.png\">";
     }
 
     void foregroundMessageShowsBanner()
@@ -75,6 +78,8 @@ private slots:
         QVERIFY(titleLine && bodyLine);
         QCOMPARE(titleLine->property("text").toString(), title);
         QCOMPARE(bodyLine->property("text").toString(), body);
+        QCOMPARE(titleLine->property("textFormat").toInt(), int(Qt::PlainText));
+        QCOMPARE(bodyLine->property("textFormat").toInt(), int(Qt::PlainText));
         // An empty part still takes its line.
         QVERIFY(titleLine->height() > 0);
         QVERIFY(bodyLine->height() > 0);
