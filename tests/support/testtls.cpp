@@ -2,17 +2,16 @@
 
 #include "webservice.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSslKey>
 
 namespace {
 
-// The data folder sits next to this one.
+// An absolute path from the build: __FILE__ is relative when ccache rewrites paths
+// (CCACHE_BASEDIR), and ctest runs the tests from another folder.
 QString dataDir()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../data"));
+    return QStringLiteral(KOVALO_TEST_DATA_DIR);
 }
 
 QByteArray fixture(const char *name)
