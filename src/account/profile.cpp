@@ -6,7 +6,6 @@
 #include "prefkeys.h"
 #include "prefs.h"
 #include "validation.h"
-#include "webservice.h"
 
 #include <cmath>
 
@@ -112,8 +111,8 @@ void ProfileState::getPhone()
 
 void ProfileState::getProfileData()
 {
-    Webservice::load(ProfileData::getProfile(m_userPhone), this,
-                     [this](const Result<QList<ProfileData>> &result) { profileLoaded(result); });
+    Endpoints::send(Endpoints::getProfile(m_userPhone), this,
+                    [this](const Result<QList<ProfileData>> &result) { profileLoaded(result); });
 }
 
 void ProfileState::profileLoaded(const Result<QList<ProfileData>> &result)

@@ -6,7 +6,6 @@
 #include "prefkeys.h"
 #include "prefs.h"
 #include "validation.h"
-#include "webservice.h"
 
 #include <utility>
 
@@ -126,17 +125,16 @@ void MyGroupsState::populateGroups()
 {
     m_groups->setRecords({});
     setSelectedOrder({});
-    Webservice::load(Group::all(Endpoints::getGroups(m_phone).target()), this,
-                     [this](Result<QList<Group>> answer) {
-                         if (!answer.ok()) {
-                             emit loadFailed(answer.failure().message);
-                             return;
-                         }
-                         m_groups->setRecords(std::move(answer).value());
-                         setSelectedOrder({});
-                         if (std::exchange(m_loading, false))
-                             emit loadingChanged();
-                     });
+    Endpoints::send(Endpoints::getGroups(m_phone), this, [this](Result<QList<Group>> answer) {
+        if (!answer.ok()) {
+            emit loadFailed(answer.failure().message);
+            return;
+        }
+        m_groups->setRecords(std::move(answer).value());
+        setSelectedOrder({});
+        if (std::exchange(m_loading, false))
+            emit loadingChanged();
+    });
 }
 
 void MyGroupsState::filterAction(const QString &text)

@@ -4,7 +4,6 @@
 #include "endpoints.h"
 #include "prefs.h"
 #include "tiles.h"
-#include "webservice.h"
 
 namespace {
 
@@ -100,14 +99,14 @@ void HomeState::buildMenus()
 
 void HomeState::populateDashBoard()
 {
-    Webservice::load(DashBoardData::all(m_groupCode), this,
-                     [this](Result<QList<DashBoardData>> answer) {
-                         if (!answer.ok()) {
-                             emit loadFailed(staleFiguresMessage(answer.failure().message));
-                             return;
-                         }
-                         applyTotals(answer.value());
-                     });
+    Endpoints::send(Endpoints::dashboard(m_groupCode), this,
+                    [this](Result<QList<DashBoardData>> answer) {
+                        if (!answer.ok()) {
+                            emit loadFailed(staleFiguresMessage(answer.failure().message));
+                            return;
+                        }
+                        applyTotals(answer.value());
+                    });
 }
 
 void HomeState::applyTotals(const QList<DashBoardData> &answer)
@@ -157,6 +156,6 @@ void HomeState::openTile(int position)
     }
     emit openSpecificTransactions(
         tile->title,
-        Endpoints::transactionsByCategory(QString::number(position), m_groupCode).target(),
+        Endpoints::transactionsByCategory(QString::number(position), m_groupCode).call.target(),
         groupScope);
 }

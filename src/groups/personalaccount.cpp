@@ -4,7 +4,6 @@
 #include "personaldashboarddata.h"
 #include "prefs.h"
 #include "tiles.h"
-#include "webservice.h"
 
 namespace {
 
@@ -92,14 +91,14 @@ void PersonalAccountState::buildMenus()
 
 void PersonalAccountState::populateDashBoard()
 {
-    Webservice::load(PersonalDashBoardData::all(m_phone, m_groupCode), this,
-                     [this](Result<QList<PersonalDashBoardData>> answer) {
-                         if (!answer.ok()) {
-                             emit loadFailed(staleFiguresMessage(answer.failure().message));
-                             return;
-                         }
-                         applyTotals(answer.value());
-                     });
+    Endpoints::send(Endpoints::personalDashboard(m_phone, m_groupCode), this,
+                    [this](Result<QList<PersonalDashBoardData>> answer) {
+                        if (!answer.ok()) {
+                            emit loadFailed(staleFiguresMessage(answer.failure().message));
+                            return;
+                        }
+                        applyTotals(answer.value());
+                    });
 }
 
 void PersonalAccountState::applyTotals(const QList<PersonalDashBoardData> &answer)
@@ -144,6 +143,6 @@ void PersonalAccountState::openTile(int position)
     emit openSpecificTransactions(
         tile->title,
         Endpoints::personalTransactionsByCategory(m_phone, QString::number(position), m_groupCode)
-            .target(),
+            .call.target(),
         personalScope);
 }
