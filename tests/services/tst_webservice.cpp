@@ -1,13 +1,19 @@
 #include "capture.h"
 #include "endpoints.h"
+#include "myhttpoverrides.h"
 #include "pictures.h"
 #include "scriptedserver.h"
 #include "serviceaddress.h"
 #include "testtls.h"
 #include "webservice.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using namespace std::chrono_literals;
 
@@ -232,6 +238,46 @@ private slots:
         Endpoints::sendCall(call, &context, answer.callback());
         QVERIFY(answer.wait());
         QCOMPARE(answer.value().text(), text);
+    }
+
+    // The service's cookies are never kept, so none is ever sent back: neither by the transport
+    // nor by a manager made for the QML engine's pictures.
+    void cookiesAreNotKept_data()
+    {
+        QTest::addColumn<bool>("transport");
+        QTest::newRow("transport") << true;
+        QTest::newRow("QML engine's manager") << false;
+    }
+
+    void cookiesAreNotKept()
+    {
+        QFETCH(bool, transport);
+        ScriptedServer server;
+        server.useAsService();
+        server.route("reportlist.php",
+                     Reply::json(200, R"([{"title":"a"}])")
+                         .withHeader("Set-Cookie", "session=abc123; Path=/")
+                         .withHeader("Set-Cookie", "tracker=1; Path=/kovaloapi; Max-Age=3600"));
+        QObject context;
+        std::unique_ptr<QNetworkAccessManager> manager(
+            transport ? nullptr : MyHttpOverrides::createHttpClient(nullptr));
+        for (int i = 0; i < 2; ++i) {
+            if (transport) {
+                Capture<QList<ReportModel>> list;
+                Endpoints::send(reports(), &context, list.callback());
+                QVERIFY(list.wait());
+                QVERIFY(list.ok());
+            } else {
+                QNetworkReply *reply = manager->get(QNetworkRequest(reports().call.url()));
+                QSignalSpy finished(reply, &QNetworkReply::finished);
+                QVERIFY(finished.wait());
+                QCOMPARE(reply->error(), QNetworkReply::NoError);
+                reply->deleteLater();
+            }
+        }
+        QCOMPARE(server.requests().size(), 2);
+        for (const RecordedRequest &request : server.requests())
+            QVERIFY2(request.header("Cookie").isEmpty(), request.header("Cookie").constData());
     }
 
     void tls_data()
