@@ -8,7 +8,6 @@
 #include "endpoints.h"
 #include "group.h"
 #include "serviceaddress.h"
-#include "webservice.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -45,11 +44,10 @@ bool loadDemoGroups()
     QObject context;
     QEventLoop loop;
     std::optional<bool> loaded;
-    Webservice::load(Group::all(Endpoints::getGroups(kDemoPhone).target()), &context,
-                     [&](Result<QList<Group>> groups) {
-                         loaded = groups.ok() && !groups.value().isEmpty();
-                         loop.quit();
-                     });
+    Endpoints::send(Endpoints::getGroups(kDemoPhone), &context, [&](Result<QList<Group>> groups) {
+        loaded = groups.ok() && !groups.value().isEmpty();
+        loop.quit();
+    });
     QTimer::singleShot(kLimitMs, &loop, &QEventLoop::quit);
     if (!loaded)
         loop.exec();

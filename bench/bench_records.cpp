@@ -1,6 +1,8 @@
 // Parsing a list answer of 10,000 transactions into records, against a bare
-// QJsonDocument::fromJson of the same bytes. Both run in one process so the ratio is fair.
+// QJsonDocument::fromJson of the same bytes. Both run in one process so the ratio is fair. The
+// records are read by the list endpoint's own reader, the path every answer takes in the app.
 
+#include "endpoints.h"
 #include "transaction.h"
 
 #include <QByteArray>
@@ -103,11 +105,11 @@ void BM_QJsonDocumentFromJson(benchmark::State &state)
 
 void BM_TransactionListParse(benchmark::State &state)
 {
-    const Resource<QList<Transaction>> resource =
-        Transaction::all(QStringLiteral("alltransactions.php?groupCode=12345"));
+    const Endpoints::Request<QList<Transaction>> request =
+        Endpoints::groupTransactions(QStringLiteral("12345"), QStringLiteral("0712000000"));
     const HttpAnswer a = answer();
     for (auto _ : state) {
-        Result<QList<Transaction>> result = resource.parse(a);
+        Result<QList<Transaction>> result = request.read(a);
         if (!result.ok() || result.value().size() != transactionCount)
             state.SkipWithError("the list did not parse");
         benchmark::DoNotOptimize(result);
@@ -121,8 +123,8 @@ void BM_TransactionListParse(benchmark::State &state)
 // only ever adds time.
 void BM_RecordsVersusQJsonDocument(benchmark::State &state)
 {
-    const Resource<QList<Transaction>> resource =
-        Transaction::all(QStringLiteral("alltransactions.php?groupCode=12345"));
+    const Endpoints::Request<QList<Transaction>> request =
+        Endpoints::groupTransactions(QStringLiteral("12345"), QStringLiteral("0712000000"));
     const HttpAnswer a = answer();
     double bare = 0;
     double records = 0;
@@ -134,7 +136,7 @@ void BM_RecordsVersusQJsonDocument(benchmark::State &state)
             benchmark::DoNotOptimize(document);
         });
         const double r = secondsOf([&] {
-            Result<QList<Transaction>> result = resource.parse(a);
+            Result<QList<Transaction>> result = request.read(a);
             benchmark::DoNotOptimize(result);
         });
         bare += b;

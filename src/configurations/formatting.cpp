@@ -1,7 +1,6 @@
 #include "formatting.h"
 
 #include "dateformatter.h"
-#include "serviceaddress.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -105,15 +104,6 @@ QString getCurrentMonth(const QDateTime &now)
 QString getCurrentMonth()
 {
     return getCurrentMonth(QDateTime::currentDateTime());
-}
-
-QString API(const QString &name)
-{
-    if (name == QLatin1String("login"))
-        return ServiceAddress::baseAddress() + QStringLiteral("login.php");
-    if (name == QLatin1String("signup"))
-        return ServiceAddress::baseAddress() + QStringLiteral("create_account.php");
-    return {};
 }
 
 } // namespace Formatting

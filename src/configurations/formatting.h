@@ -6,9 +6,9 @@
 #include <optional>
 
 // Service values turned into display text: the service's date-time text, the display dates,
-// money, loan numbers, month names and the two account endpoints. Names and spellings follow
-// the rest of the app (`myDateFormartted` included). All names of days and months are English
-// (United States) whatever the device's locale, because the service and its users read them so.
+// money, loan numbers and month names. Names and spellings follow the rest of the app
+// (`myDateFormartted` included). All names of days and months are English (United States)
+// whatever the device's locale, because the service and its users read them so.
 namespace Formatting {
 
 // Reads the service's "yyyy-MM-dd HH:mm:ss" as a local time of the device. Any other text,
@@ -35,8 +35,5 @@ std::optional<QString> getLoanID(const QString &first, const QString &second);
 // "JANUARY" .. "DECEMBER".
 QString getCurrentMonth(const QDateTime &now);
 QString getCurrentMonth();
-
-// The account endpoints by name: "login" and "signup"; any other name gives "".
-QString API(const QString &name);
 
 } // namespace Formatting

@@ -7,7 +7,7 @@ class QObject;
 
 // The one maker of network access managers. Every request of the app, and every picture the
 // QML engine loads, goes through a manager made here, with the platform's normal TLS
-// verification and no cookie jar or cache of its own.
+// verification, a cookie jar that keeps nothing, and no cache of its own.
 class MyHttpOverrides : public QQmlNetworkAccessManagerFactory
 {
 public:

@@ -1,7 +1,6 @@
 #include "activity.h"
 
 #include "jsonrecord.h"
-#include "recordurl.h"
 
 #include <array>
 
@@ -55,10 +54,7 @@ Result<Activity> Activity::fromJson(QByteArrayView json)
     return JsonRecord::parseObject<Activity>(json, read, QStringLiteral("activity"));
 }
 
-Resource<QList<Activity>> Activity::all(const QString &path)
+Result<QList<Activity>> Activity::listFromJson(QByteArrayView json)
 {
-    return {RecordUrl::at(path), [](const HttpAnswer &answer) {
-                return JsonRecord::parseList<Activity>(answer.utf8(), read,
-                                                       QStringLiteral("activities"));
-            }};
+    return JsonRecord::parseList<Activity>(json, read, QStringLiteral("activities"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resource.h"
+#include "result.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -18,6 +18,6 @@ struct Activity
 
     // From the text of one JSON object. Fails without text "fname" and "lname".
     static Result<Activity> fromJson(QByteArrayView json);
-    // path: "getActivity.php?phone=…&groupCode=…", query included.
-    static Resource<QList<Activity>> all(const QString &path);
+    // From the text of a JSON array of objects; an element that does not read fails the list.
+    static Result<QList<Activity>> listFromJson(QByteArrayView json);
 };

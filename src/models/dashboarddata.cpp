@@ -1,8 +1,6 @@
 #include "dashboarddata.h"
 
 #include "jsonrecord.h"
-#include "endpoints.h"
-#include "recordurl.h"
 
 #include <array>
 
@@ -55,11 +53,7 @@ Result<DashBoardData> DashBoardData::fromJson(QByteArrayView json)
     return JsonRecord::parseObject<DashBoardData>(json, read, QStringLiteral("dashboard totals"));
 }
 
-Resource<QList<DashBoardData>> DashBoardData::all(const QString &groupCode)
+Result<QList<DashBoardData>> DashBoardData::listFromJson(QByteArrayView json)
 {
-    return {RecordUrl::at(Endpoints::dashboard(groupCode).target()),
-            [](const HttpAnswer &answer) {
-                return JsonRecord::parseList<DashBoardData>(answer.utf8(), read,
-                                                            QStringLiteral("dashboard totals"));
-            }};
+    return JsonRecord::parseList<DashBoardData>(json, read, QStringLiteral("dashboard totals"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resource.h"
+#include "result.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -27,6 +27,6 @@ struct DashBoardData
 
     // From the text of one JSON object.
     static Result<DashBoardData> fromJson(QByteArrayView json);
-    // "dashboard.php?groupCode=" and the group code; the screens use the first element.
-    static Resource<QList<DashBoardData>> all(const QString &groupCode);
+    // From the text of a JSON array of objects; an element that does not read fails the list.
+    static Result<QList<DashBoardData>> listFromJson(QByteArrayView json);
 };

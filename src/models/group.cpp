@@ -1,7 +1,6 @@
 #include "group.h"
 
 #include "jsonrecord.h"
-#include "recordurl.h"
 
 #include <array>
 
@@ -72,9 +71,7 @@ Result<Group> Group::fromJson(QByteArrayView json)
     return JsonRecord::parseObject<Group>(json, read, QStringLiteral("group"));
 }
 
-Resource<QList<Group>> Group::all(const QString &path)
+Result<QList<Group>> Group::listFromJson(QByteArrayView json)
 {
-    return {RecordUrl::at(path), [](const HttpAnswer &answer) {
-                return JsonRecord::parseList<Group>(answer.utf8(), read, QStringLiteral("groups"));
-            }};
+    return JsonRecord::parseList<Group>(json, read, QStringLiteral("groups"));
 }

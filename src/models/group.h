@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resource.h"
+#include "result.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -38,6 +38,6 @@ struct Group
 
     // From the text of one JSON object.
     static Result<Group> fromJson(QByteArrayView json);
-    // path: "getgroups.php?phone=…" or "getspecificgroup.php?groupCode=…", query included.
-    static Resource<QList<Group>> all(const QString &path);
+    // From the text of a JSON array of objects; an element that does not read fails the list.
+    static Result<QList<Group>> listFromJson(QByteArrayView json);
 };

@@ -252,12 +252,4 @@ Document::Document(QByteArrayView json)
                   .get(m_document);
 }
 
-Failure badBody(const QString &what, const QString &why)
-{
-    Failure failure;
-    failure.kind = Failure::Kind::BadBody;
-    failure.message = QStringLiteral("Unreadable %1 from the service: %2").arg(what, why);
-    return failure;
-}
-
 } // namespace JsonRecord

@@ -1,7 +1,8 @@
 #pragma once
 
-// The JSON reader behind the records' fromJson. Only the records' own .cpp files include this:
-// nothing else in the client depends on simdjson.
+// The one JSON reader of the client: the records' fromJson/listFromJson and the command
+// answers (answers.cpp) read through it, so both fail the same way (Failure::badBody). Only
+// those .cpp files include this: nothing else in the client depends on simdjson.
 
 #include "result.h"
 
@@ -33,6 +34,7 @@ template <typename T> struct Field
 };
 
 // Reads one record from an object; false (with a reason in error) when it cannot be made.
+// parseList and parseObject also take any callable of this shape (readers that carry state).
 template <typename T> using ReadFn = bool (*)(Object &object, T &record, QString &error);
 
 QString fromUtf8(std::string_view text);
@@ -144,6 +146,28 @@ bool readFields(Object &object, T &record, const Fields &fields, QString &error)
         object, record, fields, [](std::string_view, Value &, QString &) { return true; }, error);
 }
 
+// Walks the object's members once, giving each key (unescaped) and value to
+// each(key, value, error), which returns false to fail the object. For the small answers that
+// pick a few keys; records use readFields.
+template <typename Each> bool readMembers(Object &object, Each &&each, QString &error)
+{
+    for (auto member : object) {
+        std::string_view key;
+        if (const auto code = member.unescaped_key().get(key)) {
+            error = describe(code);
+            return false;
+        }
+        Value value;
+        if (const auto code = member.value().get(value)) {
+            error = describe(code);
+            return false;
+        }
+        if (!each(key, value, error))
+            return false;
+    }
+    return true;
+}
+
 // One parsed document. simdjson needs SIMDJSON_PADDING readable bytes after the text, so the
 // text is copied into a padded buffer. The buffer and the parser are kept per thread and
 // reused from one answer to the next (a fresh multi-megabyte block costs more in page faults
@@ -169,19 +193,17 @@ private:
     simdjson::error_code m_error = simdjson::SUCCESS;
 };
 
-Failure badBody(const QString &what, const QString &why);
-
 // The body must be a JSON array whose elements are all objects that read makes into records;
 // any failure fails the whole list.
-template <typename T>
-Result<QList<T>> parseList(QByteArrayView json, ReadFn<T> read, const QString &what)
+template <typename T, typename Read>
+Result<QList<T>> parseList(QByteArrayView json, const Read &read, const QString &what)
 {
     const RepeatScope repeats;
     Document document(json);
     simdjson::ondemand::array array;
     if (const auto code =
             document.error() ? document.error() : document.get().get_array().get(array))
-        return badBody(what, QStringLiteral("not a JSON array (%1)").arg(describe(code)));
+        return Failure::badBody(what, QStringLiteral("not a JSON array (%1)").arg(describe(code)));
     QList<T> records;
     // One pass over the structure to size the list: growing it would move every record made
     // so far, and a list answer can hold tens of thousands.
@@ -193,37 +215,51 @@ Result<QList<T>> parseList(QByteArrayView json, ReadFn<T> read, const QString &w
     for (auto element : array) {
         Object object;
         if (const auto code = element.get_object().get(object)) {
-            return badBody(what,
-                           code == simdjson::INCORRECT_TYPE
-                               ? QStringLiteral("element %1 is not a JSON object").arg(index)
-                               : QStringLiteral("element %1: %2").arg(index).arg(describe(code)));
+            return Failure::badBody(
+                what, code == simdjson::INCORRECT_TYPE
+                          ? QStringLiteral("element %1 is not a JSON object").arg(index)
+                          : QStringLiteral("element %1: %2").arg(index).arg(describe(code)));
         }
         T &record = records.emplaceBack();
         if (!read(object, record, error))
-            return badBody(what, QStringLiteral("element %1: %2").arg(index).arg(error));
+            return Failure::badBody(what, QStringLiteral("element %1: %2").arg(index).arg(error));
         ++index;
     }
     if (!document.atEnd())
-        return badBody(what, QStringLiteral("text after the end of the array"));
+        return Failure::badBody(what, QStringLiteral("text after the end of the array"));
     return records;
 }
 
+// A record's reader by name (it need not be told apart from other functions called read).
 template <typename T>
-Result<T> parseObject(QByteArrayView json, ReadFn<T> read, const QString &what)
+Result<QList<T>> parseList(QByteArrayView json, ReadFn<T> read, const QString &what)
+{
+    return parseList<T, ReadFn<T>>(json, read, what);
+}
+
+template <typename T, typename Read>
+Result<T> parseObject(QByteArrayView json, const Read &read, const QString &what)
 {
     const RepeatScope repeats;
     Document document(json);
     Object object;
     if (const auto code =
             document.error() ? document.error() : document.get().get_object().get(object))
-        return badBody(what, QStringLiteral("not a JSON object (%1)").arg(describe(code)));
+        return Failure::badBody(what, QStringLiteral("not a JSON object (%1)").arg(describe(code)));
     T record;
     QString error;
     if (!read(object, record, error))
-        return badBody(what, error);
+        return Failure::badBody(what, error);
     if (!document.atEnd())
-        return badBody(what, QStringLiteral("text after the end of the object"));
+        return Failure::badBody(what, QStringLiteral("text after the end of the object"));
     return record;
+}
+
+// A record's reader by name (it need not be told apart from other functions called read).
+template <typename T>
+Result<T> parseObject(QByteArrayView json, ReadFn<T> read, const QString &what)
+{
+    return parseObject<T, ReadFn<T>>(json, read, what);
 }
 
 } // namespace JsonRecord

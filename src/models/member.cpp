@@ -1,8 +1,6 @@
 #include "member.h"
 
 #include "jsonrecord.h"
-#include "endpoints.h"
-#include "recordurl.h"
 
 #include <array>
 
@@ -47,11 +45,7 @@ Result<Member> Member::fromJson(QByteArrayView json)
     return JsonRecord::parseObject<Member>(json, read, QStringLiteral("member"));
 }
 
-Resource<QList<Member>> Member::getAllMembers(const QString &groupCode)
+Result<QList<Member>> Member::listFromJson(QByteArrayView json)
 {
-    return {RecordUrl::at(Endpoints::getMembers(groupCode).target()),
-            [](const HttpAnswer &answer) {
-                return JsonRecord::parseList<Member>(answer.utf8(), read,
-                                                     QStringLiteral("members"));
-            }};
+    return JsonRecord::parseList<Member>(json, read, QStringLiteral("members"));
 }

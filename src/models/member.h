@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resource.h"
+#include "result.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -24,6 +24,6 @@ struct Member
 
     // From the text of one JSON object.
     static Result<Member> fromJson(QByteArrayView json);
-    // "getmembers.php?groupCode=" and the group code.
-    static Resource<QList<Member>> getAllMembers(const QString &groupCode);
+    // From the text of a JSON array of objects; an element that does not read fails the list.
+    static Result<QList<Member>> listFromJson(QByteArrayView json);
 };

@@ -1,8 +1,6 @@
 #include "personaldashboarddata.h"
 
 #include "jsonrecord.h"
-#include "endpoints.h"
-#include "recordurl.h"
 
 #include <array>
 
@@ -46,12 +44,8 @@ Result<PersonalDashBoardData> PersonalDashBoardData::fromJson(QByteArrayView jso
                                                           QStringLiteral("personal totals"));
 }
 
-Resource<QList<PersonalDashBoardData>> PersonalDashBoardData::all(const QString &phone,
-                                                                  const QString &groupCode)
+Result<QList<PersonalDashBoardData>> PersonalDashBoardData::listFromJson(QByteArrayView json)
 {
-    return {RecordUrl::at(Endpoints::personalDashboard(phone, groupCode).target()),
-            [](const HttpAnswer &answer) {
-                return JsonRecord::parseList<PersonalDashBoardData>(
-                    answer.utf8(), read, QStringLiteral("personal totals"));
-            }};
+    return JsonRecord::parseList<PersonalDashBoardData>(json, read,
+                                                        QStringLiteral("personal totals"));
 }

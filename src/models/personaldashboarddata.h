@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resource.h"
+#include "result.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -23,7 +23,6 @@ struct PersonalDashBoardData
 
     // From the text of one JSON object.
     static Result<PersonalDashBoardData> fromJson(QByteArrayView json);
-    // "personal_dashboard.php?phone=…&groupCode=…"; the screens use the first element.
-    static Resource<QList<PersonalDashBoardData>> all(const QString &phone,
-                                                      const QString &groupCode);
+    // From the text of a JSON array of objects; an element that does not read fails the list.
+    static Result<QList<PersonalDashBoardData>> listFromJson(QByteArrayView json);
 };

@@ -1,8 +1,6 @@
 #include "profiledata.h"
 
 #include "jsonrecord.h"
-#include "endpoints.h"
-#include "recordurl.h"
 
 #include <array>
 
@@ -36,11 +34,7 @@ Result<ProfileData> ProfileData::fromJson(QByteArrayView json)
     return JsonRecord::parseObject<ProfileData>(json, read, QStringLiteral("profile"));
 }
 
-Resource<QList<ProfileData>> ProfileData::getProfile(const QString &phone)
+Result<QList<ProfileData>> ProfileData::listFromJson(QByteArrayView json)
 {
-    return {RecordUrl::at(Endpoints::getProfile(phone).target()),
-            [](const HttpAnswer &answer) {
-                return JsonRecord::parseList<ProfileData>(answer.utf8(), read,
-                                                          QStringLiteral("profile"));
-            }};
+    return JsonRecord::parseList<ProfileData>(json, read, QStringLiteral("profile"));
 }

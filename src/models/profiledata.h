@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resource.h"
+#include "result.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -20,6 +20,6 @@ struct ProfileData
 
     // From the text of one JSON object.
     static Result<ProfileData> fromJson(QByteArrayView json);
-    // "getprofile.php?phone=" and the phone; the screens use the first element.
-    static Resource<QList<ProfileData>> getProfile(const QString &phone);
+    // From the text of a JSON array of objects; an element that does not read fails the list.
+    static Result<QList<ProfileData>> listFromJson(QByteArrayView json);
 };

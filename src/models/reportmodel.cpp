@@ -1,7 +1,6 @@
 #include "reportmodel.h"
 
 #include "jsonrecord.h"
-#include "recordurl.h"
 
 #include <array>
 
@@ -32,10 +31,7 @@ Result<ReportModel> ReportModel::fromJson(QByteArrayView json)
     return JsonRecord::parseObject<ReportModel>(json, read, QStringLiteral("report"));
 }
 
-Resource<QList<ReportModel>> ReportModel::all(const QString &path)
+Result<QList<ReportModel>> ReportModel::listFromJson(QByteArrayView json)
 {
-    return {RecordUrl::at(path), [](const HttpAnswer &answer) {
-                return JsonRecord::parseList<ReportModel>(answer.utf8(), read,
-                                                          QStringLiteral("reports"));
-            }};
+    return JsonRecord::parseList<ReportModel>(json, read, QStringLiteral("reports"));
 }

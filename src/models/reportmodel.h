@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resource.h"
+#include "result.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -17,6 +17,6 @@ struct ReportModel
 
     // From the text of one JSON object.
     static Result<ReportModel> fromJson(QByteArrayView json);
-    // path: "reportlist.php?groupCode=…&type=list&userRole=…", query included.
-    static Resource<QList<ReportModel>> all(const QString &path);
+    // From the text of a JSON array of objects; an element that does not read fails the list.
+    static Result<QList<ReportModel>> listFromJson(QByteArrayView json);
 };

@@ -1,7 +1,6 @@
 #include "transaction.h"
 
 #include "jsonrecord.h"
-#include "recordurl.h"
 
 #include <array>
 
@@ -75,10 +74,7 @@ Result<Transaction> Transaction::fromJson(QByteArrayView json)
     return JsonRecord::parseObject<Transaction>(json, read, QStringLiteral("transaction"));
 }
 
-Resource<QList<Transaction>> Transaction::all(const QString &path)
+Result<QList<Transaction>> Transaction::listFromJson(QByteArrayView json)
 {
-    return {RecordUrl::at(path), [](const HttpAnswer &answer) {
-                return JsonRecord::parseList<Transaction>(answer.utf8(), read,
-                                                          QStringLiteral("transactions"));
-            }};
+    return JsonRecord::parseList<Transaction>(json, read, QStringLiteral("transactions"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resource.h"
+#include "result.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -26,6 +26,6 @@ struct Transaction
     // From the text of one JSON object. Fails without a string "amount" holding a decimal
     // number or without text "fname" and "lname".
     static Result<Transaction> fromJson(QByteArrayView json);
-    // path: one of the transaction list endpoints with its query.
-    static Resource<QList<Transaction>> all(const QString &path);
+    // From the text of a JSON array of objects; an element that does not read fails the list.
+    static Result<QList<Transaction>> listFromJson(QByteArrayView json);
 };

@@ -1,7 +1,8 @@
 #include "answers.h"
 
-#include <simdjson.h>
+#include "jsonrecord.h"
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -20,157 +21,242 @@ constexpr std::string_view memberID = "memberID";
 constexpr std::string_view earlyDate = "earlyDate";
 } // namespace Key
 
-using simdjson::dom::element;
-using simdjson::dom::element_type;
+using JsonRecord::Object;
+using JsonRecord::Value;
 
-Failure badBody()
+// `code` counts only as a JSON integer that fits an int: "1", 1.5 or 1e0 are no code at all, so
+// a screen never mistakes them for success. A number that does not even read fails the answer.
+bool integerCode(Value &value, std::optional<int> &out, QString &error)
 {
-    return Failure{Failure::Kind::BadBody, 0, Answers::badBodyMessage()};
-}
-
-// Parses the body; the parser owns the document, so it lives as long as the caller reads.
-std::optional<element> parse(simdjson::dom::parser &parser, const HttpAnswer &answer)
-{
-    const QByteArray bytes = answer.utf8();
-    element root;
-    if (parser.parse(bytes.constData(), size_t(bytes.size()), true).get(root) != simdjson::SUCCESS)
-        return std::nullopt;
-    return root;
-}
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-std::optional<element> member(const simdjson::dom::object &object, std::string_view key)
-{
-    element value;
-    if (object.at_key(key).get(value) != simdjson::SUCCESS)
-        return std::nullopt;
-    return value;
-}
-
-std::optional<int> integerCode(const simdjson::dom::object &object)
-{
-    const std::optional<element> value = member(object, Key::code);
-    if (!value)
-        return std::nullopt;
-    int64_t number = 0;
-    if (value->type() == element_type::INT64 &&
-        value->get_int64().get(number) == simdjson::SUCCESS &&
-        number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
-        return int(number);
-    if (value->type() == element_type::UINT64) {
-        uint64_t big = 0;
-        if (value->get_uint64().get(big) == simdjson::SUCCESS &&
-            big <= uint64_t(std::numeric_limits<int>::max()))
-            return int(big);
+    out.reset();
+    simdjson::ondemand::json_type type{};
+    if (const auto code = value.type().get(type)) {
+        error = QStringLiteral("\"code\" is unreadable (%1)").arg(JsonRecord::describe(code));
+        return false;
     }
-    return std::nullopt;
+    if (type != simdjson::ondemand::json_type::number)
+        return true;
+    // get_number() reads the whole token, so "1x" fails here as it would for a record.
+    simdjson::ondemand::number number;
+    if (const auto code = value.get_number().get(number)) {
+        error = QStringLiteral("\"code\" is unreadable (%1)").arg(JsonRecord::describe(code));
+        return false;
+    }
+    if (number.is_int64()) {
+        const int64_t whole = number.get_int64();
+        if (whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max())
+            out = int(whole);
+    }
+    return true;
 }
 
-// Any value as text: a string as it is, anything else in its JSON form (42, true, null).
-QString asText(const element &value)
+// Any value as text (a string as it is, anything else in its JSON form); null as `null`.
+bool textOr(Value &value, std::string_view key, QString &out, const QString &null, QString &error)
+{
+    std::optional<QString> text;
+    if (!JsonRecord::textForm(value, text, key, error))
+        return false;
+    out = text.value_or(null);
+    return true;
+}
+
+// The code and the message every command answer carries; other keys go to other().
+template <typename Answer, typename Other>
+bool readCodeAndMessage(Object &object, Answer &answer, QString &error, Other &&other)
+{
+    return JsonRecord::readMembers(
+        object,
+        [&](std::string_view key, Value &value, QString &why) {
+            if (key == Key::code)
+                return integerCode(value, answer.code, why);
+            if (key == Key::message)
+                return textOr(value, key, answer.message, QString(), why);
+            return other(key, value, why);
+        },
+        error);
+}
+
+bool readCommandObject(Object &object, CommandAnswer &answer, QString &error)
+{
+    return readCodeAndMessage(object, answer, error,
+                              [](std::string_view, Value &, QString &) { return true; });
+}
+
+// The first element of "userdetails", each value as text and a missing or null one as "null".
+bool readUserDetails(Value &value, std::optional<UserDetails> &out, QString &error)
+{
+    simdjson::ondemand::array array;
+    if (value.get_array().get(array) != simdjson::SUCCESS) {
+        error = QStringLiteral("\"userdetails\" is not an array");
+        return false;
+    }
+    for (auto element : array) {
+        Object first;
+        if (element.get_object().get(first) != simdjson::SUCCESS) {
+            error = QStringLiteral("the first of \"userdetails\" is not an object");
+            return false;
+        }
+        const QString null = QStringLiteral("null");
+        UserDetails user{null, null, null, null};
+        const bool read = JsonRecord::readMembers(
+            first,
+            [&](std::string_view key, Value &field, QString &why) {
+                if (key == Key::fname)
+                    return textOr(field, key, user.fname, null, why);
+                if (key == Key::lname)
+                    return textOr(field, key, user.lname, null, why);
+                if (key == Key::phone)
+                    return textOr(field, key, user.phone, null, why);
+                if (key == Key::image)
+                    return textOr(field, key, user.image, null, why);
+                return true;
+            },
+            error);
+        if (read)
+            out = std::move(user);
+        return read; // the other elements are not read
+    }
+    error = QStringLiteral("\"userdetails\" is empty");
+    return false;
+}
+
+// A logged-in answer (code 1) must describe the user; any other code leaves "userdetails" unread.
+struct LoginReading
+{
+    LoginAnswer answer;
+    std::optional<UserDetails> user;
+    QString userError; // why "userdetails" did not read, when it was present
+    bool sawUser = false;
+};
+
+bool readLoginObject(Object &object, LoginReading &reading, QString &error)
+{
+    const bool read = readCodeAndMessage(
+        object, reading.answer, error, [&reading](std::string_view key, Value &value, QString &) {
+            if (key == Key::userdetails) {
+                reading.sawUser = true;
+                // Kept for later: the code, which decides whether this matters, may come after.
+                if (!readUserDetails(value, reading.user, reading.userError))
+                    reading.user.reset();
+            }
+            return true;
+        });
+    if (!read || reading.answer.code != 1)
+        return read;
+    if (!reading.user) {
+        error = reading.sawUser ? reading.userError : QStringLiteral("\"userdetails\" is missing");
+        return false;
+    }
+    reading.answer.user = std::move(reading.user);
+    return true;
+}
+
+// A string the line requires.
+bool requiredText(Value &value, std::string_view key, QString &out, QString &error)
 {
     std::string_view text;
-    if (value.get_string().get(text) == simdjson::SUCCESS)
-        return toQString(text);
-    return QString::fromStdString(simdjson::to_string(value));
+    if (!JsonRecord::requiredString(value, key, text, error))
+        return false;
+    out = JsonRecord::fromUtf8(text);
+    return true;
 }
 
-QString messageOf(const simdjson::dom::object &object)
+bool missing(QString &error, std::string_view key)
 {
-    const std::optional<element> value = member(object, Key::message);
-    if (!value || value->is_null())
-        return {};
-    return asText(*value);
+    error = QStringLiteral("\"%1\" is missing").arg(JsonRecord::fromUtf8(key));
+    return false;
 }
 
-QString textOrNull(const simdjson::dom::object &object, std::string_view key)
+bool readMemberLine(Object &object, MemberLine &line, QString &error)
 {
-    const std::optional<element> value = member(object, key);
-    return value ? asText(*value) : QStringLiteral("null");
+    bool haveFname = false;
+    bool haveLname = false;
+    bool havePhone = false;
+    const bool read = JsonRecord::readMembers(
+        object,
+        [&](std::string_view key, Value &value, QString &why) {
+            if (key == Key::fname)
+                return (haveFname = requiredText(value, key, line.fname, why));
+            if (key == Key::lname)
+                return (haveLname = requiredText(value, key, line.lname, why));
+            if (key == Key::phone)
+                return (havePhone = requiredText(value, key, line.phone, why));
+            if (key == Key::memberID) {
+                bool isNull = false;
+                if (value.is_null().get(isNull) == simdjson::SUCCESS && isNull) {
+                    line.memberID.clear();
+                    return true;
+                }
+                return requiredText(value, key, line.memberID, why);
+            }
+            return true;
+        },
+        error);
+    if (!read)
+        return false;
+    if (!haveFname)
+        return missing(error, Key::fname);
+    if (!haveLname)
+        return missing(error, Key::lname);
+    if (!havePhone)
+        return missing(error, Key::phone);
+    return true;
 }
 
-std::optional<QString> stringOf(const simdjson::dom::object &object, std::string_view key)
+bool readEarlyDateObject(Object &object, EarlyDateAnswer &answer, QString &error)
 {
-    const std::optional<element> value = member(object, key);
-    std::string_view text;
-    if (!value || value->get_string().get(text) != simdjson::SUCCESS)
-        return std::nullopt;
-    return toQString(text);
-}
-
-// Runs read on each object of a JSON array body; stops with BadBody at the first failure.
-template <typename T, typename Read> Result<QList<T>> readArray(const HttpAnswer &answer, Read read)
-{
-    simdjson::dom::parser parser;
-    const std::optional<element> root = parse(parser, answer);
-    simdjson::dom::array array;
-    if (!root || root->get_array().get(array) != simdjson::SUCCESS)
-        return badBody();
-    QList<T> out;
-    out.reserve(qsizetype(array.size()));
-    for (element item : array) {
-        simdjson::dom::object object;
-        if (item.get_object().get(object) != simdjson::SUCCESS)
-            return badBody();
-        std::optional<T> value = read(object);
-        if (!value)
-            return badBody();
-        out.append(std::move(*value));
-    }
-    return out;
+    return JsonRecord::readMembers(
+        object,
+        [&answer](std::string_view key, Value &value, QString &) {
+            if (key == Key::earlyDate) {
+                std::string_view text;
+                if (value.get_string().get(text) == simdjson::SUCCESS)
+                    answer.earlyDate = JsonRecord::fromUtf8(text);
+                else
+                    answer.earlyDate.reset();
+            }
+            return true;
+        },
+        error);
 }
 
 } // namespace
 
 namespace Answers {
 
-QString badBodyMessage()
-{
-    return QStringLiteral("The service's answer could not be read.");
-}
-
 Result<CommandAnswer> readCommand(const HttpAnswer &answer)
 {
-    simdjson::dom::parser parser;
-    const std::optional<element> root = parse(parser, answer);
-    simdjson::dom::object object;
-    if (!root || root->get_object().get(object) != simdjson::SUCCESS)
-        return badBody();
-    return CommandAnswer{integerCode(object), messageOf(object)};
+    return JsonRecord::parseObject<CommandAnswer>(answer.utf8(), readCommandObject,
+                                                  QStringLiteral("command answer"));
 }
 
 Result<LoginAnswer> readLogin(const HttpAnswer &answer)
 {
-    simdjson::dom::parser parser;
-    const std::optional<element> root = parse(parser, answer);
-    simdjson::dom::object object;
-    if (!root || root->get_object().get(object) != simdjson::SUCCESS)
-        return badBody();
-    LoginAnswer login{integerCode(object), messageOf(object), std::nullopt};
-    if (login.code != 1)
-        return login;
-    const std::optional<element> details = member(object, Key::userdetails);
-    simdjson::dom::array array;
-    simdjson::dom::object first;
-    if (!details || details->get_array().get(array) != simdjson::SUCCESS || array.size() == 0 ||
-        array.at(0).get_object().get(first) != simdjson::SUCCESS)
-        return badBody();
-    login.user = UserDetails{textOrNull(first, Key::fname), textOrNull(first, Key::lname),
-                             textOrNull(first, Key::phone), textOrNull(first, Key::image)};
-    return login;
+    Result<LoginReading> reading = JsonRecord::parseObject<LoginReading>(
+        answer.utf8(), readLoginObject, QStringLiteral("login answer"));
+    if (!reading.ok())
+        return reading.failure();
+    return std::move(reading).value().answer;
 }
 
 Result<QStringList> readTextList(const HttpAnswer &answer, const QString &key)
 {
     const std::string wanted = key.toStdString();
-    Result<QList<QString>> list =
-        readArray<QString>(answer, [&wanted](const simdjson::dom::object &object) {
-            return stringOf(object, wanted);
-        });
+    const auto readLine = [&wanted](Object &object, QString &text, QString &error) {
+        bool found = false;
+        const bool read = JsonRecord::readMembers(
+            object,
+            [&](std::string_view name, Value &value, QString &why) {
+                if (name != wanted)
+                    return true;
+                found = true;
+                return requiredText(value, name, text, why);
+            },
+            error);
+        return read && (found || missing(error, wanted));
+    };
+    Result<QList<QString>> list = JsonRecord::parseList<QString>(
+        answer.utf8(), readLine, QStringLiteral("list of %1").arg(key));
     if (!list.ok())
         return list.failure();
     return QStringList(std::move(list).value());
@@ -178,33 +264,14 @@ Result<QStringList> readTextList(const HttpAnswer &answer, const QString &key)
 
 Result<QList<MemberLine>> readMemberLines(const HttpAnswer &answer)
 {
-    return readArray<MemberLine>(
-        answer, [](const simdjson::dom::object &object) -> std::optional<MemberLine> {
-            std::optional<QString> fname = stringOf(object, Key::fname);
-            std::optional<QString> lname = stringOf(object, Key::lname);
-            std::optional<QString> phone = stringOf(object, Key::phone);
-            if (!fname || !lname || !phone)
-                return std::nullopt;
-            QString memberID;
-            if (const std::optional<element> id = member(object, Key::memberID);
-                id && !id->is_null()) {
-                std::optional<QString> text = stringOf(object, Key::memberID);
-                if (!text)
-                    return std::nullopt;
-                memberID = *text;
-            }
-            return MemberLine{*fname, *lname, *phone, memberID};
-        });
+    return JsonRecord::parseList<MemberLine>(answer.utf8(), readMemberLine,
+                                             QStringLiteral("member lines"));
 }
 
 Result<EarlyDateAnswer> readEarlyDate(const HttpAnswer &answer)
 {
-    simdjson::dom::parser parser;
-    const std::optional<element> root = parse(parser, answer);
-    simdjson::dom::object object;
-    if (!root || root->get_object().get(object) != simdjson::SUCCESS)
-        return badBody();
-    return EarlyDateAnswer{stringOf(object, Key::earlyDate)};
+    return JsonRecord::parseObject<EarlyDateAnswer>(answer.utf8(), readEarlyDateObject,
+                                                    QStringLiteral("earliest date"));
 }
 
 Result<StatusAnswer> readStatus(const HttpAnswer &answer)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resource.h"
+#include "httpanswer.h"
 #include "result.h"
 
 #include <QList>
@@ -10,8 +10,8 @@
 #include <optional>
 
 // Typed readers of the small answers the commands get. Each reads a 200 answer's body; a body
-// that is not the JSON shape the endpoint answers is Failure{BadBody}. Record lists are read
-// by the records' own resources, not here.
+// that is not the JSON shape the endpoint answers is Failure::badBody, as for the records,
+// whose own listFromJson the catalogue pairs with the list endpoints.
 
 // A write's answer: `code` only when the service sent a JSON integer, so the caller can tell
 // 1 (done), 0 (refused) and anything else (show nothing) apart.
@@ -67,7 +67,5 @@ Result<QStringList> readTextList(const HttpAnswer &answer, const QString &key);
 Result<QList<MemberLine>> readMemberLines(const HttpAnswer &answer);
 Result<EarlyDateAnswer> readEarlyDate(const HttpAnswer &answer);
 Result<StatusAnswer> readStatus(const HttpAnswer &answer);
-
-QString badBodyMessage();
 
 } // namespace Answers

@@ -46,6 +46,13 @@ Endpoints::Request<StatusAnswer> statusOnly(Endpoints::Call call)
     return {std::move(call), &Answers::readStatus};
 }
 
+// A list endpoint read by its record's list reader.
+template <typename T> Endpoints::Request<QList<T>> records(Endpoints::Call call)
+{
+    return {std::move(call),
+            [](const HttpAnswer &answer) { return T::listFromJson(answer.utf8()); }};
+}
+
 Endpoints::Request<QStringList> textList(Endpoints::Call call, const char *key)
 {
     return {std::move(call), [key = s(key)](const HttpAnswer &answer) {
@@ -105,9 +112,9 @@ Request<CommandAnswer> passwordRecover(const QString &resetOption, const QString
                          f("OTP", otp), f("newPIN", newPin)}));
 }
 
-Call getProfile(const QString &phone)
+Request<QList<ProfileData>> getProfile(const QString &phone)
 {
-    return get("getprofile.php", {f("phone", phone)});
+    return records<ProfileData>(get("getprofile.php", {f("phone", phone)}));
 }
 
 Request<CommandAnswer> updatePin(const QString &phone, const QString &pin)
@@ -128,14 +135,14 @@ Request<StatusAnswer> updateImage(const QString &phone, const QString &filePath)
 
 // --- Groups ---
 
-Call getGroups(const QString &phone)
+Request<QList<Group>> getGroups(const QString &phone)
 {
-    return get("getgroups.php", {f("phone", phone)});
+    return records<Group>(get("getgroups.php", {f("phone", phone)}));
 }
 
-Call getSpecificGroup(const QString &groupCode)
+Request<QList<Group>> getSpecificGroup(const QString &groupCode)
 {
-    return get("getspecificgroup.php", {f("groupCode", groupCode)});
+    return records<Group>(get("getspecificgroup.php", {f("groupCode", groupCode)}));
 }
 
 Request<CommandAnswer> createGroup(const QString &creatorPhone, const QString &groupName,
@@ -157,21 +164,23 @@ Request<StatusAnswer> usageStatistics(const QString &groupCode, const QString &u
         post("usageStatistics.php", {}, {f("groupCode", groupCode), f("userPhone", userPhone)}));
 }
 
-Call dashboard(const QString &groupCode)
+Request<QList<DashBoardData>> dashboard(const QString &groupCode)
 {
-    return get("dashboard.php", {f("groupCode", groupCode)});
+    return records<DashBoardData>(get("dashboard.php", {f("groupCode", groupCode)}));
 }
 
-Call personalDashboard(const QString &phone, const QString &groupCode)
+Request<QList<PersonalDashBoardData>> personalDashboard(const QString &phone,
+                                                        const QString &groupCode)
 {
-    return get("personal_dashboard.php", {f("phone", phone), f("groupCode", groupCode)});
+    return records<PersonalDashBoardData>(
+        get("personal_dashboard.php", {f("phone", phone), f("groupCode", groupCode)}));
 }
 
 // --- Members ---
 
-Call getMembers(const QString &groupCode)
+Request<QList<Member>> getMembers(const QString &groupCode)
 {
-    return get("getmembers.php", {f("groupCode", groupCode)});
+    return records<Member>(get("getmembers.php", {f("groupCode", groupCode)}));
 }
 
 Request<QList<MemberLine>> getMemberLines(const QString &groupCode)
@@ -246,28 +255,35 @@ Request<CommandAnswer> submitCodeTransaction(const QString &transactionId, const
                         {f("transactionID", transactionId), f("mpesacode", mpesaCode)}));
 }
 
-Call groupTransactions(const QString &groupCode, const QString &phone)
+Request<QList<Transaction>> groupTransactions(const QString &groupCode, const QString &phone)
 {
-    return get("alltransactions.php",
-               {f("groupCode", groupCode), f("scope", s("group")), f("phone", phone)});
+    return records<Transaction>(
+        get("alltransactions.php",
+            {f("groupCode", groupCode), f("scope", s("group")), f("phone", phone)}));
 }
 
-Call personalPendingTransactions(const QString &groupCode, const QString &phone)
+Request<QList<Transaction>> personalPendingTransactions(const QString &groupCode,
+                                                        const QString &phone)
 {
-    return get("alltransactions.php",
-               {f("groupCode", groupCode), f("phone", phone), f("scope", s("personal"))});
+    return records<Transaction>(
+        get("alltransactions.php",
+            {f("groupCode", groupCode), f("phone", phone), f("scope", s("personal"))}));
 }
 
-Call transactionsByCategory(const QString &position, const QString &groupCode)
+Request<QList<Transaction>> transactionsByCategory(const QString &position,
+                                                   const QString &groupCode)
 {
-    return get("alltransactions_bycat.php", {f("position", position), f("groupCode", groupCode)});
+    return records<Transaction>(
+        get("alltransactions_bycat.php", {f("position", position), f("groupCode", groupCode)}));
 }
 
-Call personalTransactionsByCategory(const QString &phone, const QString &position,
-                                    const QString &groupCode)
+Request<QList<Transaction>> personalTransactionsByCategory(const QString &phone,
+                                                           const QString &position,
+                                                           const QString &groupCode)
 {
-    return get("alltransactions_bycatandperson.php",
-               {f("phone", phone), f("position", position), f("groupCode", groupCode)});
+    return records<Transaction>(
+        get("alltransactions_bycatandperson.php",
+            {f("phone", phone), f("position", position), f("groupCode", groupCode)}));
 }
 
 Request<CommandAnswer> updateTransaction(const QString &amount, const QString &type,
@@ -341,9 +357,10 @@ Request<CommandAnswer> adminBroadcast(const QString &phone, const QString &descr
 
 // --- Activity and reports ---
 
-Call getActivity(const QString &phone, const QString &groupCode)
+Request<QList<Activity>> getActivity(const QString &phone, const QString &groupCode)
 {
-    return get("getActivity.php", {f("phone", phone), f("groupCode", groupCode)});
+    return records<Activity>(
+        get("getActivity.php", {f("phone", phone), f("groupCode", groupCode)}));
 }
 
 Request<CommandAnswer> memberBroadcast(const QString &phone, const QString &description,
@@ -354,10 +371,11 @@ Request<CommandAnswer> memberBroadcast(const QString &phone, const QString &desc
                          f("groupCode", groupCode), f("category", s("Member Broadcast"))}));
 }
 
-Call reportList(const QString &groupCode, const QString &userRole)
+Request<QList<ReportModel>> reportList(const QString &groupCode, const QString &userRole)
 {
-    return get("reportlist.php",
-               {f("groupCode", groupCode), f("type", s("list")), f("userRole", userRole)});
+    return records<ReportModel>(
+        get("reportlist.php",
+            {f("groupCode", groupCode), f("type", s("list")), f("userRole", userRole)}));
 }
 
 Request<EarlyDateAnswer> earlyDate(const QString &groupCode)

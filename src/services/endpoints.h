@@ -1,6 +1,14 @@
 #pragma once
 
+#include "activity.h"
 #include "answers.h"
+#include "dashboarddata.h"
+#include "group.h"
+#include "member.h"
+#include "personaldashboarddata.h"
+#include "profiledata.h"
+#include "reportmodel.h"
+#include "transaction.h"
 #include "webservice.h"
 #include "wire.h"
 
@@ -16,20 +24,17 @@
 // The endpoint catalogue: every call the client makes to the web service, as data.
 //
 // A Call is the wire form (method, path, ordered query, ordered form fields or the multipart
-// upload). A Request<A> pairs a Call with the reader of its answer. Screens send requests:
+// upload). A Request<A> pairs a Call with the reader of its answer: a command's answer reader,
+// or for a list the record's listFromJson. Screens send requests, lists and commands alike:
 //
 //   Endpoints::send(Endpoints::login(phone, pin, key), this, [this](Result<LoginAnswer> r) {
 //       if (!r.ok()) { ...r.failure().kind / .httpStatus... }
 //   });
+//   Endpoints::send(Endpoints::getGroups(phone), this, [this](Result<QList<Group>> groups) {...});
 //
 // send() always calls back once (unless `this` is gone): status 200 with a readable body gives
 // the answer; anything else gives a Failure (HttpStatus for another status, BadBody for a body
 // of the wrong shape, Network/Tls/Timeout/TooLarge/InsecureRedirect from the transport).
-//
-// Record lists are loaded through the records' resources: the catalogue gives the target
-// (path and encoded query) they load, e.g.
-//
-//   Webservice::load(Group::all(Endpoints::getGroups(phone).target()), this, ...);
 //
 // The report document is fetched with Webservice::download(Endpoints::report(...).url(), ...).
 namespace Endpoints {
@@ -87,24 +92,27 @@ Request<CommandAnswer> createAccount(const QString &fname, const QString &lname,
 // resetOption "0" asks for a one-time code (otp and newPin empty), "1" sets the new PIN.
 Request<CommandAnswer> passwordRecover(const QString &resetOption, const QString &emailOrPhone,
                                        const QString &otp, const QString &newPin);
-Call getProfile(const QString &phone);
+// The screens use the first element.
+Request<QList<ProfileData>> getProfile(const QString &phone);
 Request<CommandAnswer> updatePin(const QString &phone, const QString &pin);
 Request<CommandAnswer> updateEmail(const QString &phone, const QString &email);
 Request<StatusAnswer> updateImage(const QString &phone, const QString &filePath);
 
 // --- Groups ---
-Call getGroups(const QString &phone);
-Call getSpecificGroup(const QString &groupCode);
+Request<QList<Group>> getGroups(const QString &phone);
+Request<QList<Group>> getSpecificGroup(const QString &groupCode);
 Request<CommandAnswer> createGroup(const QString &creatorPhone, const QString &groupName,
                                    const QString &groupSize);
 Request<CommandAnswer> joinGroup(const QString &phone, const QString &groupCode);
 // Its answer is not read; the caller may ignore the callback's outcome.
 Request<StatusAnswer> usageStatistics(const QString &groupCode, const QString &userPhone);
-Call dashboard(const QString &groupCode);
-Call personalDashboard(const QString &phone, const QString &groupCode);
+// The screens use the first element of the totals lists.
+Request<QList<DashBoardData>> dashboard(const QString &groupCode);
+Request<QList<PersonalDashBoardData>> personalDashboard(const QString &phone,
+                                                        const QString &groupCode);
 
 // --- Members ---
-Call getMembers(const QString &groupCode);
+Request<QList<Member>> getMembers(const QString &groupCode);
 // The same endpoint read as picker lines (POST with an empty form).
 Request<QList<MemberLine>> getMemberLines(const QString &groupCode);
 // "actor" (last): the service enforces roles and must know who asks; unaware services ignore it.
@@ -138,11 +146,14 @@ struct NewTransaction
 Request<CommandAnswer> createLoanTransaction(const NewTransaction &transaction);
 Request<CommandAnswer> submitCodeTransaction(const QString &transactionId,
                                              const QString &mpesaCode);
-Call groupTransactions(const QString &groupCode, const QString &phone);
-Call personalPendingTransactions(const QString &groupCode, const QString &phone);
-Call transactionsByCategory(const QString &position, const QString &groupCode);
-Call personalTransactionsByCategory(const QString &phone, const QString &position,
-                                    const QString &groupCode);
+Request<QList<Transaction>> groupTransactions(const QString &groupCode, const QString &phone);
+Request<QList<Transaction>> personalPendingTransactions(const QString &groupCode,
+                                                        const QString &phone);
+Request<QList<Transaction>> transactionsByCategory(const QString &position,
+                                                   const QString &groupCode);
+Request<QList<Transaction>> personalTransactionsByCategory(const QString &phone,
+                                                           const QString &position,
+                                                           const QString &groupCode);
 Request<CommandAnswer> updateTransaction(const QString &amount, const QString &type,
                                          const QString &description, const QString &code,
                                          const QString &tid);
@@ -171,10 +182,10 @@ Request<CommandAnswer> adminBroadcast(const QString &phone, const QString &descr
                                       const QString &type);
 
 // --- Activity and reports ---
-Call getActivity(const QString &phone, const QString &groupCode);
+Request<QList<Activity>> getActivity(const QString &phone, const QString &groupCode);
 Request<CommandAnswer> memberBroadcast(const QString &phone, const QString &description,
                                        const QString &title, const QString &groupCode);
-Call reportList(const QString &groupCode, const QString &userRole);
+Request<QList<ReportModel>> reportList(const QString &groupCode, const QString &userRole);
 Request<EarlyDateAnswer> earlyDate(const QString &groupCode);
 
 struct ReportQuery

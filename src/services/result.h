@@ -23,14 +23,27 @@ struct Failure
     Kind kind = Kind::Network;
     int httpStatus = 0;
     QString message;
+    // For developers (logs, tests): what exactly went wrong. Never shown to people, who could
+    // do nothing with "element 3: \"amount\" is missing".
+    QString detail;
+
+    // A 200 answer whose body could not be read: a list, a record or a command's answer alike.
+    // People get one sentence whatever was being read; what and why go to detail.
+    static Failure badBody(const QString &what, const QString &why)
+    {
+        return Failure{Kind::BadBody, 0, badBodyMessage(), what + QStringLiteral(": ") + why};
+    }
+    static QString badBodyMessage()
+    {
+        return QStringLiteral("The service's answer could not be read.");
+    }
 };
 
 // Either a value or a Failure.
-template <typename T>
-class Result
+template <typename T> class Result
 {
 public:
-    Result(T value) : m_data(std::move(value)) {}          // NOLINT(google-explicit-constructor)
+    Result(T value) : m_data(std::move(value)) {}           // NOLINT(google-explicit-constructor)
     Result(Failure failure) : m_data(std::move(failure)) {} // NOLINT(google-explicit-constructor)
 
     [[nodiscard]] bool ok() const { return std::holds_alternative<T>(m_data); }

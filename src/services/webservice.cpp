@@ -39,7 +39,7 @@ Settings &settings()
 
 Failure failure(Failure::Kind kind, const QString &message)
 {
-    return Failure{kind, 0, message};
+    return Failure{kind, 0, message, {}};
 }
 
 QString timeoutMessage()
@@ -372,7 +372,7 @@ void upload(const QUrl &url, const Upload &upload, QObject *context, Progress se
 Result<HttpAnswer> requireOk(Result<HttpAnswer> answer)
 {
     if (answer.ok() && answer.value().status != 200)
-        return Failure{Failure::Kind::HttpStatus, answer.value().status, failedToLoadMessage()};
+        return Failure{Failure::Kind::HttpStatus, answer.value().status, failedToLoadMessage(), {}};
     return answer;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resource.h"
+#include "httpanswer.h"
 #include "result.h"
 #include "wire.h"
 
@@ -11,7 +11,6 @@
 
 #include <chrono>
 #include <functional>
-#include <type_traits>
 
 // The transport: the only code that sends requests (through MyHttpOverrides::shared()).
 //
@@ -22,10 +21,9 @@
 // transfer time limit, an answer larger than the size cap, a redirect from HTTPS to HTTP and
 // an answer cut short: no request can leave a screen waiting.
 //
-//   Webservice::load(Group::all(path), this, [this](Result<QList<Group>> groups) { ... });
-//
-// The endpoint catalogue (endpoints.h) builds on get/postForm/upload; screens rarely call
-// them directly.
+// Screens send lists and commands through the endpoint catalogue (Endpoints::send in
+// endpoints.h), which builds on get/postForm/upload; only the report document is fetched here
+// directly, with download().
 namespace Webservice {
 
 template <typename T> using Done = std::function<void(Result<T>)>;
@@ -83,20 +81,5 @@ Result<HttpAnswer> requireOk(Result<HttpAnswer> answer);
 // GET a whole document (the report PDF) with the download size cap; received reports the
 // bytes received so far.
 void download(const QUrl &url, QObject *context, Progress received, Done<QByteArray> done);
-
-// GET resource.url; status 200 gives resource.parse(answer).
-template <typename T>
-void load(const Resource<T> &resource, QObject *context, std::type_identity_t<Done<T>> done)
-{
-    get(Wire::parseAddress(resource.url), context,
-        [parse = resource.parse, done = std::move(done)](Result<HttpAnswer> answer) {
-            Result<HttpAnswer> checked = requireOk(std::move(answer));
-            if (!checked.ok()) {
-                done(checked.failure());
-                return;
-            }
-            done(parse(checked.value()));
-        });
-}
 
 } // namespace Webservice

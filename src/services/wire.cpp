@@ -31,14 +31,10 @@ QString target(const QString &path, const Fields &query)
 
 QUrl serviceUrl(const QString &encodedTarget)
 {
-    return parseAddress(ServiceAddress::baseAddress() + encodedTarget);
-}
-
-QUrl parseAddress(const QString &address)
-{
     // fromEncoded keeps %26, %23, %2B and %3D as escapes; QUrl(QString) in tolerant mode
     // would do the same, but fromEncoded makes the "already encoded" contract explicit.
-    return QUrl::fromEncoded(address.toUtf8(), QUrl::TolerantMode);
+    return QUrl::fromEncoded((ServiceAddress::baseAddress() + encodedTarget).toUtf8(),
+                             QUrl::TolerantMode);
 }
 
 } // namespace Wire

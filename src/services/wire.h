@@ -30,8 +30,4 @@ QString target(const QString &path, const Fields &query);
 // The base address followed by an encoded target, parsed without re-encoding the query.
 QUrl serviceUrl(const QString &encodedTarget);
 
-// An address given as text (a Resource's url): percent escapes it already holds are kept as
-// they are, characters a URL cannot carry are encoded.
-QUrl parseAddress(const QString &address);
-
 } // namespace Wire

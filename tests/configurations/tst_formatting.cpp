@@ -1,7 +1,6 @@
 #include "dateformatter.h"
 #include "formatsingleton.h"
 #include "formatting.h"
-#include "serviceaddress.h"
 #include "validation.h"
 
 #include <QQmlComponent>
@@ -340,30 +339,6 @@ private slots:
         QFETCH(int, month);
         QFETCH(QString, expected);
         QCOMPARE(getCurrentMonth(at(2021, month, 15, 12, 0)), expected);
-    }
-
-    void accountEndpoints_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("file");
-        QTest::newRow("login") << "login"
-                               << "login.php";
-        QTest::newRow("signup") << "signup"
-                                << "create_account.php";
-        QTest::newRow("capital L") << "Login"
-                                   << "";
-        QTest::newRow("other") << "reset"
-                               << "";
-        QTest::newRow("empty") << ""
-                               << "";
-    }
-    void accountEndpoints()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, file);
-        const QString expected = file.isEmpty() ? QString() : ServiceAddress::baseAddress() + file;
-        QCOMPARE(API(name), expected);
-        QVERIFY(file.isEmpty() || API(name).endsWith(QStringLiteral("/kovaloapi/") + file));
     }
 };
 

@@ -46,10 +46,10 @@ const QString kNewPhone = QStringLiteral("0745000001");
 
 QString describe(const Failure &failure)
 {
-    return QStringLiteral("failure kind %1, status %2: %3")
+    return QStringLiteral("failure kind %1, status %2: %3 %4")
         .arg(int(failure.kind))
         .arg(failure.httpStatus)
-        .arg(failure.message);
+        .arg(failure.message, failure.detail);
 }
 
 template <typename T> Result<T> waitFor(const std::function<void(Webservice::Done<T>)> &start)
@@ -57,7 +57,7 @@ template <typename T> Result<T> waitFor(const std::function<void(Webservice::Don
     std::optional<Result<T>> result;
     start([&result](Result<T> r) { result.emplace(std::move(r)); });
     if (!QTest::qWaitFor([&result] { return result.has_value(); }, kWaitMs))
-        return Failure{Failure::Kind::Timeout, 0, QStringLiteral("no callback")};
+        return Failure{Failure::Kind::Timeout, 0, QStringLiteral("no callback"), {}};
     return std::move(*result);
 }
 
@@ -66,13 +66,6 @@ template <typename A> Result<A> send(const Endpoints::Request<A> &request)
     QObject context;
     return waitFor<A>(
         [&](Webservice::Done<A> done) { Endpoints::send(request, &context, std::move(done)); });
-}
-
-template <typename T> Result<T> load(const Resource<T> &resource)
-{
-    QObject context;
-    return waitFor<T>(
-        [&](Webservice::Done<T> done) { Webservice::load(resource, &context, std::move(done)); });
 }
 
 Result<QByteArray> download(const QUrl &url)
@@ -113,9 +106,9 @@ Q_DECLARE_METATYPE(Endpoints::Request<CommandAnswer>)
         QVERIFY2(why_.isEmpty(), qPrintable(why_));                                                \
     } while (false)
 
-// Loads a resource into `var`, requiring success.
-#define LOAD(var, resource)                                                                        \
-    const auto var##Result = load(resource);                                                       \
+// Loads a list into `var`, requiring success.
+#define LOAD(var, request)                                                                         \
+    const auto var##Result = send(request);                                                        \
     QVERIFY2(var##Result.ok(), qPrintable(failed(var##Result)));                                   \
     const auto &var = var##Result.value()
 
@@ -144,12 +137,13 @@ private slots:
 private:
     Result<QList<Group>> specificGroup(const QString &code)
     {
-        return load(Group::all(Endpoints::getSpecificGroup(code).target()));
+        return send(Endpoints::getSpecificGroup(code));
     }
     // The member's record, or an empty one when the list fails or lacks the member.
     Member memberOf(const QString &code, const QString &phone);
-    std::optional<Transaction> transactionWithReceipt(const Endpoints::Call &list,
-                                                      const QString &receipt);
+    std::optional<Transaction>
+    transactionWithReceipt(const Endpoints::Request<QList<Transaction>> &list,
+                           const QString &receipt);
     QString writePicture(const QString &name, Qt::GlobalColor colour);
 
     DevServerProcess m_server;
@@ -171,7 +165,7 @@ void TestContract::cleanupTestCase()
 
 Member TestContract::memberOf(const QString &code, const QString &phone)
 {
-    const auto members = load(Member::getAllMembers(code));
+    const auto members = send(Endpoints::getMembers(code));
     if (members.ok()) {
         for (const Member &member : members.value()) {
             if (member.phone == phone)
@@ -181,10 +175,11 @@ Member TestContract::memberOf(const QString &code, const QString &phone)
     return {};
 }
 
-std::optional<Transaction> TestContract::transactionWithReceipt(const Endpoints::Call &list,
-                                                                const QString &receipt)
+std::optional<Transaction>
+TestContract::transactionWithReceipt(const Endpoints::Request<QList<Transaction>> &list,
+                                     const QString &receipt)
 {
-    const auto transactions = load(Transaction::all(list.target()));
+    const auto transactions = send(list);
     if (!transactions.ok())
         return std::nullopt;
     for (const Transaction &transaction : transactions.value()) {
@@ -272,7 +267,7 @@ void TestContract::account()
 
     EXPECT_CODE(updateEmail(kNewPhone, QStringLiteral("kevin.ochieng@example.com")), 1);
     {
-        LOAD(profile, ProfileData::getProfile(kNewPhone));
+        LOAD(profile, Endpoints::getProfile(kNewPhone));
         QCOMPARE(profile.size(), 1);
         QCOMPARE(profile.constFirst().phone.value_or(QString()), kNewPhone);
         QCOMPARE(profile.constFirst().fname.value_or(QString()), QStringLiteral("Kevin"));
@@ -285,7 +280,7 @@ void TestContract::account()
     const auto uploaded = send(updateImage(kNewPhone, picture));
     QVERIFY2(uploaded.ok(), qPrintable(failed(uploaded)));
     QCOMPARE(uploaded.value().status, 200);
-    LOAD(profile, ProfileData::getProfile(kNewPhone));
+    LOAD(profile, Endpoints::getProfile(kNewPhone));
     const QString image = profile.constFirst().image.value_or(QString());
     QVERIFY(!image.isEmpty());
     QVERIFY(!image.contains(QLatin1String("me"))); // the service names the file itself
@@ -300,7 +295,7 @@ void TestContract::groups()
 {
     using namespace Endpoints;
     {
-        LOAD(groups, Group::all(getGroups(kAdmin).target()));
+        LOAD(groups, getGroups(kAdmin));
         QStringList roles;
         for (const Group &group : groups)
             roles << group.groupCode + QLatin1Char(':') + group.userRole;
@@ -308,7 +303,7 @@ void TestContract::groups()
         QVERIFY2(roles.contains(kKilimani + QStringLiteral(":0")), qPrintable(roles.join(u' ')));
     }
     {
-        LOAD(groups, Group::all(getSpecificGroup(kUmoja).target()));
+        LOAD(groups, getSpecificGroup(kUmoja));
         QCOMPARE(groups.size(), 1);
         QCOMPARE(groups.constFirst().groupName, QStringLiteral("Umoja Women Chama"));
         QVERIFY(groups.constFirst().groupInterestRate.has_value());
@@ -327,7 +322,7 @@ void TestContract::groups()
     EXPECT_CODE(joinGroup(kMember, m_newGroup), 1);
     EXPECT_CODE(joinGroup(kMember, m_newGroup), 0);
     {
-        LOAD(groups, Group::all(getGroups(kNewPhone).target()));
+        LOAD(groups, getGroups(kNewPhone));
         QCOMPARE(groups.size(), 1);
         QCOMPARE(groups.constFirst().groupCode, m_newGroup);
         QCOMPARE(groups.constFirst().userRole, QStringLiteral("1"));
@@ -337,10 +332,10 @@ void TestContract::groups()
     const auto usage = send(usageStatistics(kUmoja, kAdmin));
     QVERIFY2(usage.ok(), qPrintable(failed(usage)));
 
-    LOAD(totals, DashBoardData::all(kUmoja));
+    LOAD(totals, Endpoints::dashboard(kUmoja));
     QCOMPARE(totals.size(), 1);
     QVERIFY(totals.constFirst().total_contribution.toDouble() > 0);
-    LOAD(own, PersonalDashBoardData::all(kMember, kUmoja));
+    LOAD(own, Endpoints::personalDashboard(kMember, kUmoja));
     QCOMPARE(own.size(), 1);
     QVERIFY(own.constFirst().total_contribution.toDouble() > 0);
 }
@@ -348,7 +343,7 @@ void TestContract::groups()
 void TestContract::members()
 {
     using namespace Endpoints;
-    LOAD(records, Member::getAllMembers(kUmoja));
+    LOAD(records, Endpoints::getMembers(kUmoja));
     const auto lines = send(getMemberLines(kUmoja));
     QVERIFY2(lines.ok(), qPrintable(failed(lines)));
     QCOMPARE(lines.value().size(), records.size());
@@ -357,7 +352,7 @@ void TestContract::members()
     EXPECT_CODE(activateOrDeactivate(kMember, kUmoja, QStringLiteral("0"), kAdmin), 1);
     QCOMPARE(memberOf(kUmoja, kMember).userActive.value_or(QString()), QStringLiteral("0"));
     {
-        LOAD(groups, Group::all(getGroups(kMember).target()));
+        LOAD(groups, getGroups(kMember));
         for (const Group &group : groups) {
             if (group.groupCode == kUmoja)
                 QCOMPARE(group.userActive, QStringLiteral("0"));
@@ -459,8 +454,7 @@ void TestContract::transactions()
     loan.loanId = QStringLiteral("LN-CONTRACT-1");
     loan.contributionEvent = QString();
     EXPECT_CODE(createLoanTransaction(loan), 1);
-    const auto loans =
-        load(Transaction::all(personalPendingTransactions(kUmoja, kMember).target()));
+    const auto loans = send(personalPendingTransactions(kUmoja, kMember));
     QVERIFY2(loans.ok(), qPrintable(failed(loans)));
     QString loanTid;
     for (const Transaction &t : loans.value()) {
@@ -495,8 +489,8 @@ void TestContract::everyCategoryListReads()
 {
     for (const QString &group : {kUmoja, kKilimani, kBodaBoda}) {
         for (int position = 0; position <= 11; ++position) {
-            const auto list = load(Transaction::all(
-                Endpoints::transactionsByCategory(QString::number(position), group).target()));
+            const auto list =
+                send(Endpoints::transactionsByCategory(QString::number(position), group));
             QVERIFY2(list.ok(), qPrintable(QStringLiteral("group %1 position %2: %3")
                                                .arg(group)
                                                .arg(position)
@@ -505,9 +499,8 @@ void TestContract::everyCategoryListReads()
     }
     int seen = 0;
     for (int position = 0; position <= 10; ++position) {
-        const auto list = load(Transaction::all(
-            Endpoints::personalTransactionsByCategory(kMember, QString::number(position), kUmoja)
-                .target()));
+        const auto list = send(
+            Endpoints::personalTransactionsByCategory(kMember, QString::number(position), kUmoja));
         QVERIFY2(list.ok(),
                  qPrintable(QStringLiteral("position %1: %2").arg(position).arg(failed(list))));
         seen += int(list.value().size());
@@ -652,7 +645,7 @@ void TestContract::activityAndReports()
                                 QStringLiteral("Thank you & welcome"), kUmoja),
                 1);
     {
-        LOAD(activity, Activity::all(getActivity(kMember, kUmoja).target()));
+        LOAD(activity, getActivity(kMember, kUmoja));
         bool found = false;
         for (const Activity &entry : activity)
             found = found || entry.activityTitle == QLatin1String("Thank you & welcome");
@@ -666,9 +659,9 @@ void TestContract::activityAndReports()
     const QString end =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd 00:00:00.000"));
 
-    LOAD(reports, ReportModel::all(reportList(kUmoja, QStringLiteral("1")).target()));
+    LOAD(reports, reportList(kUmoja, QStringLiteral("1")));
     QVERIFY(reports.size() >= 7);
-    LOAD(ownReports, ReportModel::all(reportList(kUmoja, QStringLiteral("0")).target()));
+    LOAD(ownReports, reportList(kUmoja, QStringLiteral("0")));
     QVERIFY(!ownReports.isEmpty());
     QVERIFY(ownReports.size() < reports.size());
 

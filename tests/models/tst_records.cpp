@@ -6,7 +6,6 @@
 #include "personaldashboarddata.h"
 #include "profiledata.h"
 #include "reportmodel.h"
-#include "serviceaddress.h"
 #include "transaction.h"
 
 #include <QTest>
@@ -19,24 +18,9 @@ QByteArray j(const char *text)
     return QByteArray(text).replace('\'', '"');
 }
 
-HttpAnswer answerWith(const QByteArray &body)
-{
-    HttpAnswer answer;
-    answer.status = 200;
-    answer.contentType = "application/json; charset=utf-8";
-    answer.body = body;
-    return answer;
-}
-
-template <typename T>
-Result<QList<T>> parsed(const Resource<QList<T>> &resource, const QByteArray &body)
-{
-    return resource.parse(answerWith(body));
-}
-
 Result<QList<Transaction>> transactions(const QByteArray &body)
 {
-    return parsed(Transaction::all(QStringLiteral("alltransactions.php?groupCode=12345")), body);
+    return Transaction::listFromJson(body);
 }
 
 // A transaction the service would send; callers change one part of it.
@@ -80,15 +64,10 @@ class TestRecords : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(ServiceAddress::setOrigin(QStringLiteral("http://127.0.0.1:8765")));
-    }
-
     void groupWithOnlyItsCodeHasEmptyTextsAndModulesOff()
     {
         const Result<Group> group = Group::fromJson(j("{'groupCode':'12345'}"));
-        QVERIFY2(group.ok(), qPrintable(group.ok() ? QString() : group.failure().message));
+        QVERIFY2(group.ok(), qPrintable(group.ok() ? QString() : group.failure().detail));
         QCOMPARE(group.value().groupCode, QStringLiteral("12345"));
         for (const GroupText text : groupTexts) {
             QCOMPARE(group.value().*text, QString());
@@ -153,12 +132,14 @@ private slots:
         const Result<Group> group = Group::fromJson(json);
         QVERIFY(!group.ok());
         QCOMPARE(group.failure().kind, Failure::Kind::BadBody);
+        QCOMPARE(group.failure().message, Failure::badBodyMessage());
+        QVERIFY2(group.failure().detail.startsWith(QStringLiteral("group: ")),
+                 qPrintable(group.failure().detail));
     }
 
     void dashboardTotalsDefaultToZero()
     {
-        const Result<QList<DashBoardData>> totals =
-            parsed(DashBoardData::all(QStringLiteral("12345")), "[{}]");
+        const Result<QList<DashBoardData>> totals = DashBoardData::listFromJson("[{}]");
         QVERIFY(totals.ok());
         QCOMPARE(totals.value().size(), 1);
         const DashBoardData &d = totals.value().first();
@@ -170,9 +151,8 @@ private slots:
               d.totalUnPaidFines})
             QCOMPARE(field, QStringLiteral("0.0"));
 
-        const Result<QList<PersonalDashBoardData>> mine =
-            parsed(PersonalDashBoardData::all(QStringLiteral("0712"), QStringLiteral("12345")),
-                   j("[{'total_fines':'250.00','total_contribution':null,'contributors':'9'}]"));
+        const Result<QList<PersonalDashBoardData>> mine = PersonalDashBoardData::listFromJson(
+            j("[{'total_fines':'250.00','total_contribution':null,'contributors':'9'}]"));
         QVERIFY(mine.ok());
         const PersonalDashBoardData &p = mine.value().first();
         QCOMPARE(p.total_fines, QStringLiteral("250.00"));
@@ -186,50 +166,65 @@ private slots:
     void transactionList_data()
     {
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<int>("count"); // -1: the whole list fails
+        QTest::addColumn<int>("count");      // -1: the whole list fails
+        QTest::addColumn<QString>("reason"); // for a failure: part of its detail
         const QByteArray good = transactionJson();
-        QTest::newRow("empty array") << QByteArray("[]") << 0;
-        QTest::newRow("blanks around") << QByteArray(" \n[ ]\n") << 0;
-        QTest::newRow("three") << '[' + good + ',' + good + ',' + good + ']' << 3;
-        QTest::newRow("numeric amount") << '[' + good + ',' + transactionJson("1500") + ']' << -1;
-        QTest::newRow("missing amount")
-            << '[' +
-                   transactionJson("\"1\"", j("'fname':'a','lname':'b'"))
-                       .replace(j("'amount':'1',"), "") +
-                   ']'
-            << -1;
-        QTest::newRow("amount not a number") << '[' + transactionJson(j("'abc'")) + ']' << -1;
-        QTest::newRow("amount empty") << '[' + transactionJson(j("''")) + ']' << -1;
-        QTest::newRow("amount null") << '[' + transactionJson("null") + ']' << -1;
-        QTest::newRow("amount with trailing text")
-            << '[' + transactionJson(j("'12abc'")) + ']' << -1;
-        QTest::newRow("amount infinite") << '[' + transactionJson(j("'inf'")) + ']' << -1;
-        QTest::newRow("missing fname")
-            << '[' + transactionJson(j("'1'"), j("'lname':'Doe'")) + ']' << -1;
-        QTest::newRow("null lname")
-            << '[' + transactionJson(j("'1'"), j("'fname':'Jane','lname':null")) + ']' << -1;
-        QTest::newRow("numeric fname")
-            << '[' + transactionJson(j("'1'"), j("'fname':7,'lname':'Doe'")) + ']' << -1;
-        QTest::newRow("element not an object") << '[' + good + ",42]" << -1;
-        QTest::newRow("element an array") << '[' + good + ",[]]" << -1;
-        QTest::newRow("not an array") << good << -1;
-        QTest::newRow("not JSON") << QByteArray("<html>error</html>") << -1;
-        QTest::newRow("empty body") << QByteArray() << -1;
-        QTest::newRow("truncated") << '[' + good + ',' + good.left(20) << -1;
-        QTest::newRow("text after the array") << '[' + good + "] x" << -1;
+        const auto row = [](const char *name, const QByteArray &body, int count,
+                            const char *reason = "") {
+            QTest::newRow(name) << body << count << QString::fromUtf8(reason);
+        };
+        row("empty array", "[]", 0);
+        row("blanks around", " \n[ ]\n", 0);
+        row("three", '[' + good + ',' + good + ',' + good + ']', 3);
+        row("numeric amount", '[' + good + ',' + transactionJson("1500") + ']', -1,
+            R"(element 1: "amount" is not a string holding a decimal number)");
+        row("missing amount",
+            '[' +
+                transactionJson("\"1\"", j("'fname':'a','lname':'b'"))
+                    .replace(j("'amount':'1',"), "") +
+                ']',
+            -1, R"(element 0: "amount" is missing)");
+        row("amount not a number", '[' + transactionJson(j("'abc'")) + ']', -1,
+            R"("amount" is not a decimal number: "abc")");
+        row("amount empty", '[' + transactionJson(j("''")) + ']', -1,
+            R"("amount" is not a decimal number: "")");
+        row("amount null", '[' + transactionJson("null") + ']', -1,
+            R"("amount" is not a string holding a decimal number)");
+        row("amount with trailing text", '[' + transactionJson(j("'12abc'")) + ']', -1,
+            R"("amount" is not a decimal number: "12abc")");
+        row("amount infinite", '[' + transactionJson(j("'inf'")) + ']', -1,
+            R"("amount" is not a decimal number: "inf")");
+        row("missing fname", '[' + transactionJson(j("'1'"), j("'lname':'Doe'")) + ']', -1,
+            R"("fname" or "lname" is missing)");
+        row("null lname", '[' + transactionJson(j("'1'"), j("'fname':'Jane','lname':null")) + ']',
+            -1, R"("lname" is not text)");
+        row("numeric fname", '[' + transactionJson(j("'1'"), j("'fname':7,'lname':'Doe'")) + ']',
+            -1, R"("fname" is not text)");
+        row("element not an object", '[' + good + ",42]", -1, "element 1 is not a JSON object");
+        row("element an array", '[' + good + ",[]]", -1, "element 1 is not a JSON object");
+        row("not an array", good, -1, "not a JSON array");
+        row("not JSON", "<html>error</html>", -1, "not a JSON array");
+        row("empty body", QByteArray(), -1, "not a JSON array");
+        row("truncated", '[' + good + ',' + good.left(20), -1, "not a JSON array");
+        row("text after the array", '[' + good + "] x", -1, "not a JSON array");
     }
 
+    // A list that does not read tells people one sentence and developers what and why.
     void transactionList()
     {
         QFETCH(QByteArray, body);
         QFETCH(int, count);
+        QFETCH(QString, reason);
         const Result<QList<Transaction>> list = transactions(body);
         if (count < 0) {
             QVERIFY(!list.ok());
             QCOMPARE(list.failure().kind, Failure::Kind::BadBody);
-            QVERIFY(!list.failure().message.isEmpty());
+            QCOMPARE(list.failure().message, Failure::badBodyMessage());
+            const QString &detail = list.failure().detail;
+            QVERIFY2(detail.startsWith(QStringLiteral("transactions: ")) && detail.contains(reason),
+                     qPrintable(detail));
         } else {
-            QVERIFY2(list.ok(), qPrintable(list.ok() ? QString() : list.failure().message));
+            QVERIFY2(list.ok(), qPrintable(list.ok() ? QString() : list.failure().detail));
             QCOMPARE(list.value().size(), count);
         }
     }
@@ -293,7 +288,7 @@ private slots:
         QFETCH(QString, receipt);
         QFETCH(QString, description);
         const Result<Transaction> t = Transaction::fromJson(json);
-        QVERIFY2(t.ok(), qPrintable(t.ok() ? QString() : t.failure().message));
+        QVERIFY2(t.ok(), qPrintable(t.ok() ? QString() : t.failure().detail));
         QCOMPARE(t.value().amount, amount);
         QCOMPARE(t.value().name, name);
         QCOMPARE(t.value().receipt, receipt);
@@ -334,8 +329,7 @@ private slots:
 
     void memberDefaults()
     {
-        const Result<QList<Member>> members = parsed(
-            Member::getAllMembers(QStringLiteral("12345")),
+        const Result<QList<Member>> members = Member::listFromJson(
             j("[{'fname':'Wanjikũ','phone':'0712','tac':'x'},{'memberID':'M-4','userActive':1}]"));
         QVERIFY(members.ok());
         QCOMPARE(members.value().size(), 2);
@@ -351,57 +345,28 @@ private slots:
     void reportActivityAndProfileDefaults()
     {
         const Result<QList<ReportModel>> reports =
-            parsed(ReportModel::all(QStringLiteral("reportlist.php?groupCode=1")),
-                   j("[{'title':'Loans','id':'3'}]"));
+            ReportModel::listFromJson(j("[{'title':'Loans','id':'3'}]"));
         QVERIFY(reports.ok());
         QCOMPARE(reports.value().first().title, QStringLiteral("Loans"));
         QCOMPARE(reports.value().first().description, QStringLiteral(" "));
         QCOMPARE(reports.value().first().position, QStringLiteral(" "));
 
-        const Resource<QList<Activity>> feed =
-            Activity::all(QStringLiteral("getActivity.php?phone=1"));
         const Result<QList<Activity>> activities =
-            parsed(feed, j("[{'fname':'Jane','lname':'Doe'}]"));
+            Activity::listFromJson(j("[{'fname':'Jane','lname':'Doe'}]"));
         QVERIFY(activities.ok());
         const Activity &a = activities.value().first();
         QCOMPARE(a.name, QStringLiteral("Jane Doe"));
         for (const QString &field :
              {a.activityTitle, a.description, a.image, a.activityTime, a.category})
             QCOMPARE(field, QString());
-        QVERIFY(!parsed(feed, j("[{'fname':'Jane'}]")).ok());
+        QVERIFY(!Activity::listFromJson(j("[{'fname':'Jane'}]")).ok());
 
-        const Result<QList<ProfileData>> profile = parsed(
-            ProfileData::getProfile(QStringLiteral("0712")), j("[{'phone':'0712','role':'1'}]"));
+        const Result<QList<ProfileData>> profile =
+            ProfileData::listFromJson(j("[{'phone':'0712','role':'1'}]"));
         QVERIFY(profile.ok());
         QCOMPARE(profile.value().first().phone, QStringLiteral("0712"));
         QCOMPARE(profile.value().first().fname, std::nullopt);
         QCOMPARE(profile.value().first().image, std::nullopt);
-    }
-
-    void listAddresses_data()
-    {
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<QString>("expected");
-        const QString base = QStringLiteral("http://127.0.0.1:8765/kovaloapi/");
-        QTest::newRow("group path as given")
-            << Group::all(QStringLiteral("getgroups.php?phone=0712345678")).url
-            << base + "getgroups.php?phone=0712345678";
-        QTest::newRow("members") << Member::getAllMembers(QStringLiteral("12 34&x#y")).url
-                                 << base + "getmembers.php?groupCode=12%2034%26x%23y";
-        QTest::newRow("dashboard") << DashBoardData::all(QStringLiteral("12345")).url
-                                   << base + "dashboard.php?groupCode=12345";
-        QTest::newRow("personal dashboard")
-            << PersonalDashBoardData::all(QStringLiteral("+254 7"), QStringLiteral("a=b")).url
-            << base + "personal_dashboard.php?phone=%2B254%207&groupCode=a%3Db";
-        QTest::newRow("profile") << ProfileData::getProfile(QStringLiteral("0712")).url
-                                 << base + "getprofile.php?phone=0712";
-    }
-
-    void listAddresses()
-    {
-        QFETCH(QString, url);
-        QFETCH(QString, expected);
-        QCOMPARE(url, expected);
     }
 };
 

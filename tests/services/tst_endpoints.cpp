@@ -3,9 +3,11 @@
 #include "scriptedserver.h"
 #include "webservice.h"
 
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <utility>
 
 using namespace std::chrono_literals;
@@ -74,6 +76,19 @@ QList<Part> multipartParts(const QByteArray &contentType, const QByteArray &body
 
 const QByteArray kFormType = "application/x-www-form-urlencoded; charset=utf-8";
 
+// The failure a request ends in; an answer that did read is a failure of the test.
+template <typename A> Failure failureOf(const Endpoints::Request<A> &request)
+{
+    QObject context;
+    Capture<A> answer;
+    Endpoints::send(request, &context, answer.callback());
+    if (!answer.wait())
+        return Failure{Failure::Kind::Timeout, 0, QStringLiteral("no answer"), {}};
+    if (answer.ok())
+        return Failure{Failure::Kind::Network, 0, QStringLiteral("the answer was read"), {}};
+    return answer.failure();
+}
+
 } // namespace
 
 class TestEndpoints : public QObject
@@ -117,7 +132,7 @@ private slots:
                    {"emailORPassword", e(2)},
                    {"OTP", e(3)},
                    {"newPIN", e(4)}}));
-        row("get profile", getProfile(v(1)), "GET", "getprofile.php", pairs({{"phone", e(1)}}),
+        row("get profile", getProfile(v(1)).call, "GET", "getprofile.php", pairs({{"phone", e(1)}}),
             none);
         row("update PIN", updatePin(v(1), v(2)).call, "POST", "updatepassword.php", none,
             pairs({{"phone", e(1)}, {"password", e(2)}, {"category", "password"}}));
@@ -125,8 +140,9 @@ private slots:
             pairs({{"phone", e(1)}, {"email", e(2)}}));
 
         // Groups
-        row("get groups", getGroups(v(1)), "GET", "getgroups.php", pairs({{"phone", e(1)}}), none);
-        row("get specific group", getSpecificGroup(v(1)), "GET", "getspecificgroup.php",
+        row("get groups", getGroups(v(1)).call, "GET", "getgroups.php", pairs({{"phone", e(1)}}),
+            none);
+        row("get specific group", getSpecificGroup(v(1)).call, "GET", "getspecificgroup.php",
             pairs({{"groupCode", e(1)}}), none);
         row("create group", createGroup(v(1), v(2), v(3)).call, "POST", "creategroup.php", none,
             pairs({{"groupCreator", e(1)}, {"groupName", e(2)}, {"groupSize", e(3)}}));
@@ -134,13 +150,13 @@ private slots:
             pairs({{"phone", e(1)}, {"groupCode", e(2)}}));
         row("usage statistics", usageStatistics(v(1), v(2)).call, "POST", "usageStatistics.php",
             none, pairs({{"groupCode", e(1)}, {"userPhone", e(2)}}));
-        row("dashboard", dashboard(v(1)), "GET", "dashboard.php", pairs({{"groupCode", e(1)}}),
+        row("dashboard", dashboard(v(1)).call, "GET", "dashboard.php", pairs({{"groupCode", e(1)}}),
             none);
-        row("personal dashboard", personalDashboard(v(1), v(2)), "GET", "personal_dashboard.php",
-            pairs({{"phone", e(1)}, {"groupCode", e(2)}}), none);
+        row("personal dashboard", personalDashboard(v(1), v(2)).call, "GET",
+            "personal_dashboard.php", pairs({{"phone", e(1)}, {"groupCode", e(2)}}), none);
 
         // Members
-        row("members as records", getMembers(v(1)), "GET", "getmembers.php",
+        row("members as records", getMembers(v(1)).call, "GET", "getmembers.php",
             pairs({{"groupCode", e(1)}}), none);
         row("members as lines", getMemberLines(v(1)).call, "POST", "getmembers.php",
             pairs({{"groupCode", e(1)}}), none);
@@ -186,15 +202,15 @@ private slots:
         row("submit code", submitCodeTransaction(v(1), v(2)).call, "POST",
             "submitcodetransaction.php", none,
             pairs({{"transactionID", e(1)}, {"mpesacode", e(2)}}));
-        row("group transactions", groupTransactions(v(1), v(2)), "GET", "alltransactions.php",
+        row("group transactions", groupTransactions(v(1), v(2)).call, "GET", "alltransactions.php",
             pairs({{"groupCode", e(1)}, {"scope", "group"}, {"phone", e(2)}}), none);
-        row("personal pending transactions", personalPendingTransactions(v(1), v(2)), "GET",
+        row("personal pending transactions", personalPendingTransactions(v(1), v(2)).call, "GET",
             "alltransactions.php",
             pairs({{"groupCode", e(1)}, {"phone", e(2)}, {"scope", "personal"}}), none);
-        row("transactions by category", transactionsByCategory(v(1), v(2)), "GET",
+        row("transactions by category", transactionsByCategory(v(1), v(2)).call, "GET",
             "alltransactions_bycat.php", pairs({{"position", e(1)}, {"groupCode", e(2)}}), none);
-        row("own transactions by category", personalTransactionsByCategory(v(1), v(2), v(3)), "GET",
-            "alltransactions_bycatandperson.php",
+        row("own transactions by category", personalTransactionsByCategory(v(1), v(2), v(3)).call,
+            "GET", "alltransactions_bycatandperson.php",
             pairs({{"phone", e(1)}, {"position", e(2)}, {"groupCode", e(3)}}), none);
         row("update transaction", updateTransaction(v(1), v(2), v(3), v(4), v(5)).call, "POST",
             "updatetransaction.php", none,
@@ -236,7 +252,7 @@ private slots:
                    {"type", e(5)}}));
 
         // Activity and reports
-        row("activity", getActivity(v(1), v(2)), "GET", "getActivity.php",
+        row("activity", getActivity(v(1), v(2)).call, "GET", "getActivity.php",
             pairs({{"phone", e(1)}, {"groupCode", e(2)}}), none);
         row("member broadcast", memberBroadcast(v(1), v(2), v(3), v(4)).call, "POST",
             "createpost.php", none,
@@ -245,7 +261,7 @@ private slots:
                    {"title", e(3)},
                    {"groupCode", e(4)},
                    {"category", "Member%20Broadcast"}}));
-        row("report list", reportList(v(1), v(2)), "GET", "reportlist.php",
+        row("report list", reportList(v(1), v(2)).call, "GET", "reportlist.php",
             pairs({{"groupCode", e(1)}, {"type", "list"}, {"userRole", e(2)}}), none);
         row("earliest date", earlyDate(v(1)).call, "POST", "reportlist.php",
             pairs({{"groupCode", e(1)}, {"type", "earlyDate"}}), none);
@@ -448,11 +464,11 @@ private slots:
                QStringLiteral("hi"));
         answer("message missing", R"({"code":1})", 1, QString());
         failed("not JSON", Reply::bytes(200, "<html>oops</html>", "text/html"),
-               Failure::Kind::BadBody, 0, Answers::badBodyMessage());
+               Failure::Kind::BadBody, 0, Failure::badBodyMessage());
         failed("JSON but not an object", Reply::json(200, "[1]"), Failure::Kind::BadBody, 0,
-               Answers::badBodyMessage());
+               Failure::badBodyMessage());
         failed("JSON null", Reply::json(200, "null"), Failure::Kind::BadBody, 0,
-               Answers::badBodyMessage());
+               Failure::badBodyMessage());
         failed("status 500", Reply::json(500, R"({"code":1,"message":"x"})"),
                Failure::Kind::HttpStatus, 500, QStringLiteral("Failed to load data!"));
         failed("status 404", Reply::statusOnly(404), Failure::Kind::HttpStatus, 404,
@@ -506,6 +522,16 @@ private slots:
             << true << std::optional<int>(1)
             << QStringList{QStringLiteral("Ann"), QStringLiteral("null"), QStringLiteral("254712"),
                            QStringLiteral("null")};
+        QTest::newRow("details first, code last")
+            << QByteArray(R"({"userdetails":[{"image":"b.png","phone":"0723","lname":"Otieno",)"
+                          R"("fname":"Achieng","extra":[1,{"a":2}]},{"fname":"other"}],)"
+                          R"("message":"Welcome","code":1})")
+            << true << std::optional<int>(1)
+            << QStringList{QStringLiteral("Achieng"), QStringLiteral("Otieno"),
+                           QStringLiteral("0723"), QStringLiteral("b.png")};
+        QTest::newRow("refused, details not read")
+            << QByteArray(R"({"code":0,"message":"Wrong PIN","userdetails":"none"})") << true
+            << std::optional<int>(0) << QStringList();
         QTest::newRow("refused") << QByteArray(R"({"code":5,"message":"Wrong PIN"})") << true
                                  << std::optional<int>(5) << QStringList();
         QTest::newRow("code 1 without details")
@@ -540,6 +566,69 @@ private slots:
             QCOMPARE(QStringList({details.fname, details.lname, details.phone, details.image}),
                      user);
         }
+    }
+
+    // Whatever the endpoint, an answer that does not read gives people the same sentence and
+    // developers what was being read and why.
+    void unreadableAnswersFailAlike_data()
+    {
+        QTest::addColumn<QByteArray>("endpoint");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("detail"); // part of it
+
+        const auto row = [](const char *name, const char *endpoint, const QByteArray &body,
+                            const char *detail) {
+            QTest::newRow(name) << QByteArray(endpoint) << body << QString::fromUtf8(detail);
+        };
+        row("command not JSON", "joingroup.php", "<html>oops</html>",
+            "command answer: not a JSON object");
+        row("command followed by text", "joingroup.php", R"({"code":1,"message":"ok"} x)",
+            "command answer: not a JSON object");
+        row("command code not a number", "joingroup.php", R"({"code":1x,"message":"ok"})",
+            R"(command answer: "code" is unreadable)");
+        row("login without details", "login.php", R"({"code":1,"userdetails":[]})",
+            R"(login answer: "userdetails" is empty)");
+        row("login details not a list", "login.php", R"({"code":1,"userdetails":{}})",
+            R"(login answer: "userdetails" is not an array)");
+        row("text list element without its key", "gettransactioncats.php",
+            R"([{"type_name":"Fine"},{"name":"x"}])",
+            R"(list of type_name: element 1: "type_name" is missing)");
+        row("member line with a numeric id", "getmembers.php",
+            R"([{"fname":"A","lname":"B","phone":"1","memberID":7}])",
+            R"(member lines: element 0: "memberID" is not text)");
+        row("earliest date not an object", "reportlist.php", "[]",
+            "earliest date: not a JSON object");
+        row("group list element not an object", "getgroups.php", "[1]",
+            "groups: element 0 is not a JSON object");
+        row("transaction without an amount", "alltransactions.php",
+            R"([{"fname":"A","lname":"B"}])", R"(transactions: element 0: "amount" is missing)");
+    }
+
+    void unreadableAnswersFailAlike()
+    {
+        QFETCH(QByteArray, endpoint);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, detail);
+
+        ScriptedServer server;
+        server.useAsService();
+        server.route(endpoint, Reply::json(200, body));
+        const QString any = QStringLiteral("1");
+        const QHash<QByteArray, std::function<Failure()>> failureFrom{
+            {"joingroup.php", [&] { return failureOf(Endpoints::joinGroup(any, any)); }},
+            {"login.php", [&] { return failureOf(Endpoints::login(any, any, any)); }},
+            {"gettransactioncats.php",
+             [&] { return failureOf(Endpoints::getTransactionCategories(any)); }},
+            {"getmembers.php", [&] { return failureOf(Endpoints::getMemberLines(any)); }},
+            {"reportlist.php", [&] { return failureOf(Endpoints::earlyDate(any)); }},
+            {"getgroups.php", [&] { return failureOf(Endpoints::getGroups(any)); }},
+            {"alltransactions.php",
+             [&] { return failureOf(Endpoints::groupTransactions(any, any)); }},
+        };
+        const Failure failure = failureFrom.value(endpoint)();
+        QCOMPARE(failure.kind, Failure::Kind::BadBody);
+        QCOMPARE(failure.message, Failure::badBodyMessage());
+        QVERIFY2(failure.detail.contains(detail), qPrintable(failure.detail));
     }
 
     void textList_data()

@@ -1,14 +1,19 @@
-#include "answers.h"
 #include "capture.h"
 #include "endpoints.h"
+#include "myhttpoverrides.h"
 #include "pictures.h"
 #include "scriptedserver.h"
 #include "serviceaddress.h"
 #include "testtls.h"
 #include "webservice.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using namespace std::chrono_literals;
 
@@ -16,18 +21,18 @@ Q_DECLARE_METATYPE(Reply)
 
 namespace {
 
-// A list load as the records do it: the body read as a JSON array of objects.
-Resource<QStringList> titles(const QString &target)
+// A list endpoint whose records hold the "title" of each element.
+Endpoints::Request<QList<ReportModel>> reports()
 {
-    return {ServiceAddress::baseAddress() + target, [](const HttpAnswer &answer) {
-                return Answers::readTextList(answer, QStringLiteral("title"));
-            }};
+    return Endpoints::reportList(QStringLiteral("12345"), QStringLiteral("1"));
 }
 
-Resource<QString> bodyText(const QString &target)
+QStringList titles(const QList<ReportModel> &reports)
 {
-    return {ServiceAddress::baseAddress() + target,
-            [](const HttpAnswer &answer) -> Result<QString> { return answer.text(); }};
+    QStringList out;
+    for (const ReportModel &report : reports)
+        out << report.title;
+    return out;
 }
 
 // Ends inside the second element (moc miscounts braces in raw strings, hence the escapes).
@@ -77,8 +82,8 @@ private slots:
         server.useAsService();
         server.enqueue(reply);
         QObject context;
-        Capture<QStringList> list;
-        Webservice::load(titles(QStringLiteral("x.php")), &context, list.callback());
+        Capture<QList<ReportModel>> list;
+        Endpoints::send(reports(), &context, list.callback());
         QVERIFY(list.wait());
         QCOMPARE(list.ok(), ok);
         if (ok) {
@@ -90,18 +95,17 @@ private slots:
         }
     }
 
-    // A resource url built from an encoded target reaches the socket byte for byte.
-    void resourceKeepsTheEncodedQuery()
+    // A list's encoded query reaches the socket byte for byte.
+    void listKeepsTheEncodedQuery()
     {
         ScriptedServer server;
         server.useAsService();
         server.enqueue(Reply::json(200, "[]"));
         const QString title = QStringLiteral("Loans & fines #3 + 1=2 Wanjik\u0169");
         QObject context;
-        Capture<QStringList> list;
-        Webservice::load(
-            titles(Endpoints::transactionsByCategory(title, QStringLiteral("1")).target()),
-            &context, list.callback());
+        Capture<QList<Transaction>> list;
+        Endpoints::send(Endpoints::transactionsByCategory(title, QStringLiteral("1")), &context,
+                        list.callback());
         QVERIFY(list.wait());
         QCOMPARE(server.requests().constFirst().query,
                  "position=Loans%20%26%20fines%20%233%20%2B%201%3D2%20Wanjik%C5%A9&groupCode=1");
@@ -153,8 +157,8 @@ private slots:
         (overTls ? secure : plain).useAsService();
 
         QObject context;
-        Capture<QStringList> list;
-        Webservice::load(titles(QStringLiteral("x.php")), &context, list.callback());
+        Capture<QList<ReportModel>> list;
+        Endpoints::send(reports(), &context, list.callback());
         QVERIFY(list.wait(10000));
         QVERIFY(!list.ok());
         QCOMPARE(list.failure().kind, kind);
@@ -227,11 +231,53 @@ private slots:
         ScriptedServer server;
         server.useAsService();
         server.enqueue(Reply::bytes(200, body, contentType));
+        Endpoints::Call call;
+        call.path = QStringLiteral("t.php");
         QObject context;
-        Capture<QString> answer;
-        Webservice::load(bodyText(QStringLiteral("t.php")), &context, answer.callback());
+        Capture<HttpAnswer> answer;
+        Endpoints::sendCall(call, &context, answer.callback());
         QVERIFY(answer.wait());
-        QCOMPARE(answer.value(), text);
+        QCOMPARE(answer.value().text(), text);
+    }
+
+    // The service's cookies are never kept, so none is ever sent back: neither by the transport
+    // nor by a manager made for the QML engine's pictures.
+    void cookiesAreNotKept_data()
+    {
+        QTest::addColumn<bool>("transport");
+        QTest::newRow("transport") << true;
+        QTest::newRow("QML engine's manager") << false;
+    }
+
+    void cookiesAreNotKept()
+    {
+        QFETCH(bool, transport);
+        ScriptedServer server;
+        server.useAsService();
+        server.route("reportlist.php",
+                     Reply::json(200, R"([{"title":"a"}])")
+                         .withHeader("Set-Cookie", "session=abc123; Path=/")
+                         .withHeader("Set-Cookie", "tracker=1; Path=/kovaloapi; Max-Age=3600"));
+        QObject context;
+        std::unique_ptr<QNetworkAccessManager> manager(
+            transport ? nullptr : MyHttpOverrides::createHttpClient(nullptr));
+        for (int i = 0; i < 2; ++i) {
+            if (transport) {
+                Capture<QList<ReportModel>> list;
+                Endpoints::send(reports(), &context, list.callback());
+                QVERIFY(list.wait());
+                QVERIFY(list.ok());
+            } else {
+                QNetworkReply *reply = manager->get(QNetworkRequest(reports().call.url()));
+                QSignalSpy finished(reply, &QNetworkReply::finished);
+                QVERIFY(finished.wait());
+                QCOMPARE(reply->error(), QNetworkReply::NoError);
+                reply->deleteLater();
+            }
+        }
+        QCOMPARE(server.requests().size(), 2);
+        for (const RecordedRequest &request : server.requests())
+            QVERIFY2(request.header("Cookie").isEmpty(), request.header("Cookie").constData());
     }
 
     void tls_data()
@@ -248,14 +294,14 @@ private slots:
             TestTls::trustTestCa();
         ScriptedServer server(TestTls::serverConfiguration());
         server.useAsService();
-        server.route("x.php", Reply::json(200, R"([{"title":"secure"}])"));
+        server.route("reportlist.php", Reply::json(200, R"([{"title":"secure"}])"));
         QObject context;
-        Capture<QStringList> list;
-        Webservice::load(titles(QStringLiteral("x.php")), &context, list.callback());
+        Capture<QList<ReportModel>> list;
+        Endpoints::send(reports(), &context, list.callback());
         QVERIFY(list.wait(10000));
         QCOMPARE(list.ok(), trustTestCa);
         if (trustTestCa) {
-            QCOMPARE(list.value(), QStringList{QStringLiteral("secure")});
+            QCOMPARE(titles(list.value()), QStringList{QStringLiteral("secure")});
         } else {
             QCOMPARE(list.failure().kind, Failure::Kind::Tls);
             QVERIFY(server.requests().isEmpty());

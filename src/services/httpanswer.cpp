@@ -1,4 +1,4 @@
-#include "resource.h"
+#include "httpanswer.h"
 
 #include <QList>
 #include <QStringDecoder>
@@ -28,7 +28,10 @@ bool isValidUtf8(const QByteArray &bytes)
     return !decoder.hasError();
 }
 
-bool namesUtf8(const QByteArray &charset) { return charset == "utf-8" || charset == "utf8"; }
+bool namesUtf8(const QByteArray &charset)
+{
+    return charset == "utf-8" || charset == "utf8";
+}
 
 } // namespace
 

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "result.h"
-
 #include <QByteArray>
 #include <QString>
-
-#include <functional>
 
 // One HTTP answer as callers see it: the status and the raw body bytes.
 struct HttpAnswer
@@ -19,12 +15,4 @@ struct HttpAnswer
     [[nodiscard]] QString text() const;
     // The body as UTF-8 bytes (unchanged when it already is UTF-8), for the JSON reader.
     [[nodiscard]] QByteArray utf8() const;
-};
-
-// One list load: the URL to GET and how to turn a 200 answer into the result.
-template <typename T>
-struct Resource
-{
-    QString url;
-    std::function<Result<T>(const HttpAnswer &)> parse;
 };
