@@ -58,7 +58,7 @@ void Navigator::openCategoryTransactions(int category, Scope scope, const QStrin
 {
     open(Page::CategoryTransactions, {{QStringLiteral("category"), category},
                                       {QStringLiteral("scope"), static_cast<int>(scope)},
-                                      {QStringLiteral("title"), title}});
+                                      {QStringLiteral("heading"), title}});
 }
 
 void Navigator::openPendingTransactions()

@@ -43,7 +43,7 @@ using M = Module;
 using T = Total;
 using O = Opens;
 
-constexpr Tile tiles[] = {
+constexpr Tile tileTable[] = {
     {0, "list", M::Always, T::None, O::CategoryList,
      {"All Transactions", "All transaction made to date"},
      {"All Your Transactions", "All your approved transactions"}},
@@ -145,10 +145,10 @@ bool moduleOn(Module module)
 // The tile at position on the screen of scope, whether or not its module is on.
 const Tile *tileAt(int position, Scope scope)
 {
-    const auto found = std::find_if(std::begin(tiles), std::end(tiles), [&](const Tile &tile) {
+    const auto found = std::find_if(std::begin(tileTable), std::end(tileTable), [&](const Tile &tile) {
         return tile.position == position && wordsOf(tile, scope).title;
     });
-    return found == std::end(tiles) ? nullptr : found;
+    return found == std::end(tileTable) ? nullptr : found;
 }
 
 // The current month as a word in titles: "March".
@@ -238,7 +238,7 @@ void TileScreenState::buildTiles()
     QList<MainMenu> menus;
     QVariantList list;
     // The table is in position order.
-    for (const Tile &tile : tiles) {
+    for (const Tile &tile : tileTable) {
         const Words &words = wordsOf(tile, m_scope);
         if (!words.title || !moduleOn(tile.module))
             continue;

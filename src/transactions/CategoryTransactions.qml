@@ -11,10 +11,10 @@ Page {
     // the tile's title.
     property int category
     property int scope: Navigator.Group
-    property string title
+    property string heading
 
     header: AppHeader {
-        title: page.title
+        title: page.heading
         showBack: true
     }
 }

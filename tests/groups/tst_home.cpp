@@ -84,7 +84,7 @@ QVariantMap categoryList(int category, Navigator::Scope scope, const QString &ti
 {
     return {{QStringLiteral("category"), category},
             {QStringLiteral("scope"), static_cast<int>(scope)},
-            {QStringLiteral("title"), title}};
+            {QStringLiteral("heading"), title}};
 }
 
 template <typename State> bool refreshAndWait(State &state)
@@ -193,7 +193,7 @@ private slots:
         QSignalSpy opened(&Navigator::instance(), &Navigator::pushRequested);
         home.openTile(9);
         QCOMPARE(opened.count(), 1);
-        QCOMPARE(propertiesOf(opened, 0).value(QStringLiteral("title")).toString(),
+        QCOMPARE(propertiesOf(opened, 0).value(QStringLiteral("heading")).toString(),
                  QStringLiteral("March's Interest"));
 
         TileScreenState personal(Navigator::Scope::Personal);

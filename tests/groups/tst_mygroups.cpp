@@ -163,12 +163,14 @@ private slots:
 
         // A load clears the search and the order and shows the service's order again.
         QSignalSpy searchCleared(m_state->groups(), &RecordListModel::searchTextChanged);
+        QSignalSpy replaced(m_state->groups(), &QAbstractItemModel::modelReset);
         m_state->refresh();
         QCOMPARE(m_state->selectedOrder(), QString());
         QCOMPARE(m_state->groups()->searchText(), QString());
         QCOMPARE(searchCleared.count(), 1);
-        QVERIFY(waitForLoads(2));
-        QTRY_COMPARE(m_state->groups()->count(), 5);
+        // The cards stay until the answer replaces them.
+        QCOMPARE(m_state->groups()->count(), 5);
+        QVERIFY(replaced.wait());
         QCOMPARE(shownNames(*m_state),
                  QStringList({"beta", "ABC SAVERS", "Mama Mboga", "alpha", "Cedar"}));
         QVERIFY(!m_state->loading());
