@@ -96,7 +96,10 @@ void ScreenState::reportFailure(const Failure &failure, FailurePolicy policy, co
     showSnackbar(text);
 }
 
-void ScreenState::showSnackbar(const QString &message) { emit snackbarRequested(message); }
+void ScreenState::showSnackbar(const QString &message)
+{
+    emit snackbarRequested(message);
+}
 
 void ScreenState::showLoading(const QString &message, const QString &heading)
 {

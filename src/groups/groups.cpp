@@ -188,29 +188,28 @@ void MyGroupsState::createPressed()
 
 void MyGroupsState::createGroup()
 {
-    Endpoints::send(
-        Endpoints::createGroup(Session::instance().phone(), carried().newGroupName.trimmed(),
-                               carried().newGroupSize.trimmed()),
-        this,
-        [this](Result<CommandAnswer> answer) {
-            hideLoading();
-            if (!answer.ok()) {
-                // The dialog stays open with its text, so the user can send it again.
-                reportFailure(answer.failure(), FailurePolicy::Snackbar);
-                return;
-            }
-            const std::optional<int> code = answer.value().code;
-            // 0 refused, 3 a group of that name exists: the list has not changed.
-            const bool reload = code != 0 && code != 3;
-            showResult(kindOf(answer.value()), QStringLiteral("Group"), answer.value().message,
-                       [this, reload] {
-                           setNameText({});
-                           setNumberText({});
-                           if (reload)
-                               populateGroups();
-                           emit createGroupFinished();
-                       });
-        });
+    Endpoints::send(Endpoints::createGroup(Session::instance().phone(),
+                                           carried().newGroupName.trimmed(),
+                                           carried().newGroupSize.trimmed()),
+                    this, [this](Result<CommandAnswer> answer) {
+                        hideLoading();
+                        if (!answer.ok()) {
+                            // The dialog stays open with its text, so the user can send it again.
+                            reportFailure(answer.failure(), FailurePolicy::Snackbar);
+                            return;
+                        }
+                        const std::optional<int> code = answer.value().code;
+                        // 0 refused, 3 a group of that name exists: the list has not changed.
+                        const bool reload = code != 0 && code != 3;
+                        showResult(kindOf(answer.value()), QStringLiteral("Group"),
+                                   answer.value().message, [this, reload] {
+                                       setNameText({});
+                                       setNumberText({});
+                                       if (reload)
+                                           populateGroups();
+                                       emit createGroupFinished();
+                                   });
+                    });
 }
 
 void MyGroupsState::joinPressed()
@@ -227,19 +226,19 @@ void MyGroupsState::joinPressed()
 
 void MyGroupsState::joinGroup()
 {
-    Endpoints::send(Endpoints::joinGroup(Session::instance().phone(),
-                                         carried().joinGroupCode.trimmed()),
-                    this, [this](Result<CommandAnswer> answer) {
-                        hideLoading();
-                        if (!answer.ok()) {
-                            reportFailure(answer.failure(), FailurePolicy::Snackbar);
-                            return;
-                        }
-                        showResult(kindOf(answer.value()), QStringLiteral("Join Group"),
-                                   answer.value().message, [this] {
-                                       setCodeText({});
-                                       populateGroups();
-                                       emit joinGroupFinished();
-                                   });
-                    });
+    Endpoints::send(
+        Endpoints::joinGroup(Session::instance().phone(), carried().joinGroupCode.trimmed()), this,
+        [this](Result<CommandAnswer> answer) {
+            hideLoading();
+            if (!answer.ok()) {
+                reportFailure(answer.failure(), FailurePolicy::Snackbar);
+                return;
+            }
+            showResult(kindOf(answer.value()), QStringLiteral("Join Group"), answer.value().message,
+                       [this] {
+                           setCodeText({});
+                           populateGroups();
+                           emit joinGroupFinished();
+                       });
+        });
 }

@@ -44,41 +44,104 @@ using T = Total;
 using O = Opens;
 
 constexpr Tile tileTable[] = {
-    {0, "list", M::Always, T::None, O::CategoryList,
+    {0,
+     "list",
+     M::Always,
+     T::None,
+     O::CategoryList,
      {"All Transactions", "All transaction made to date"},
      {"All Your Transactions", "All your approved transactions"}},
-    {1, "money", M::Always, T::Contributions, O::CategoryList,
+    {1,
+     "money",
+     M::Always,
+     T::Contributions,
+     O::CategoryList,
      {"Contributions", "Total contributions by members"},
      {"Your Contributions", "All your contributions"}},
-    {2, "arrow_circle_down", M::Loans, T::LoansTaken, O::CategoryList,
-     {"Loans Taken", "All loans taken by members"}, {"Loans You Took", "All the loans you took"}},
-    {3, "table_chart", M::Loans, T::LoansRepaid, O::CategoryList,
+    {2,
+     "arrow_circle_down",
+     M::Loans,
+     T::LoansTaken,
+     O::CategoryList,
+     {"Loans Taken", "All loans taken by members"},
+     {"Loans You Took", "All the loans you took"}},
+    {3,
+     "table_chart",
+     M::Loans,
+     T::LoansRepaid,
+     O::CategoryList,
      {"Loans Repaid", "All loans repaid by members"},
      {"Loans You Repaid", "All the loans you repaid"}},
-    {4, "check_circle", M::Fines, T::FinesPaid, O::CategoryList,
-     {"Fines Paid", "All fines paid by members"}, {"Fines You Paid", "All the fines you paid"}},
-    {5, "arrow_circle_up", M::Loans, T::InterestPaid, O::CategoryList,
+    {4,
+     "check_circle",
+     M::Fines,
+     T::FinesPaid,
+     O::CategoryList,
+     {"Fines Paid", "All fines paid by members"},
+     {"Fines You Paid", "All the fines you paid"}},
+    {5,
+     "arrow_circle_up",
+     M::Loans,
+     T::InterestPaid,
+     O::CategoryList,
      {"Interest Paid", "All Interest paid to date"},
      {"Interest You Paid", "All interest you paid to date"}},
-    {6, "description", M::Loans, T::UnpaidLoans, O::CategoryList,
+    {6,
+     "description",
+     M::Loans,
+     T::UnpaidLoans,
+     O::CategoryList,
      {"Unpaid Loans", "Loans yet to be paid by members"},
      {"Your Unpaid Loans", "All Loans you are yet to pay"}},
-    {7, "assessment", M::Loans, T::UnpaidInterest, O::CategoryList,
+    {7,
+     "assessment",
+     M::Loans,
+     T::UnpaidInterest,
+     O::CategoryList,
      {"Unpaid Interest", "Interest yet to be paid by members"},
      {"Your Unpaid Interests", "All Interests you are yet to pay"}},
-    {8, "timelapse", M::Fines, T::UnpaidFines, O::CategoryList,
+    {8,
+     "timelapse",
+     M::Fines,
+     T::UnpaidFines,
+     O::CategoryList,
      {"Unpaid Fines", "Fines yet to be paid by members"},
      {"Your Unpaid Fines", "All Fines you are yet to pay"}},
-    {9, "arrow_circle_up", M::Loans, T::InterestThisMonth, O::CategoryList,
-     {"%1's Interest", "Interest paid in %1"}, {"%1's Interest", "Interest you paid in %1"}},
-    {10, "arrow_drop_down_circle", M::Expenses, T::GroupExpenses, O::CategoryList,
-     {"Group Expenses", "All group expenses incurred"}, {}},
-    {10, "edit", M::Always, T::None, O::PendingTransactions, {},
+    {9,
+     "arrow_circle_up",
+     M::Loans,
+     T::InterestThisMonth,
+     O::CategoryList,
+     {"%1's Interest", "Interest paid in %1"},
+     {"%1's Interest", "Interest you paid in %1"}},
+    {10,
+     "arrow_drop_down_circle",
+     M::Expenses,
+     T::GroupExpenses,
+     O::CategoryList,
+     {"Group Expenses", "All group expenses incurred"},
+     {}},
+    {10,
+     "edit",
+     M::Always,
+     T::None,
+     O::PendingTransactions,
+     {},
      {"Pending Transactions", "Yet to be approved, you can delete or edit"}},
-    {11, "upgrade", M::MembershipFee, T::MembershipFees, O::CategoryList,
-     {"Membership Fees", "Fee paid by joining members"}, {}},
-    {12, "supervised_user_circle", M::Always, T::None, O::AllMembers,
-     {"All Members", "Group members profiles"}, {}},
+    {11,
+     "upgrade",
+     M::MembershipFee,
+     T::MembershipFees,
+     O::CategoryList,
+     {"Membership Fees", "Fee paid by joining members"},
+     {}},
+    {12,
+     "supervised_user_circle",
+     M::Always,
+     T::None,
+     O::AllMembers,
+     {"All Members", "Group members profiles"},
+     {}},
 };
 
 // Where each figure is in the two totals records; none where a record has no such figure.
@@ -145,9 +208,10 @@ bool moduleOn(Module module)
 // The tile at position on the screen of scope, whether or not its module is on.
 const Tile *tileAt(int position, Scope scope)
 {
-    const auto found = std::find_if(std::begin(tileTable), std::end(tileTable), [&](const Tile &tile) {
-        return tile.position == position && wordsOf(tile, scope).title;
-    });
+    const auto found =
+        std::find_if(std::begin(tileTable), std::end(tileTable), [&](const Tile &tile) {
+            return tile.position == position && wordsOf(tile, scope).title;
+        });
     return found == std::end(tileTable) ? nullptr : found;
 }
 
@@ -278,10 +342,9 @@ void TileScreenState::loadTotals()
             [this](const Result<QList<DashBoardData>> &answer) { applyTotals(answer); });
         return;
     }
-    Endpoints::send(Endpoints::personalDashboard(session().phone(), session().groupCode()), this,
-                    [this](const Result<QList<PersonalDashBoardData>> &answer) {
-                        applyTotals(answer);
-                    });
+    Endpoints::send(
+        Endpoints::personalDashboard(session().phone(), session().groupCode()), this,
+        [this](const Result<QList<PersonalDashBoardData>> &answer) { applyTotals(answer); });
 }
 
 template <typename Record> void TileScreenState::applyTotals(const Result<QList<Record>> &answer)

@@ -35,8 +35,7 @@ WorkspaceState::WorkspaceState(QObject *parent) : ScreenState(parent) {}
 bool WorkspaceState::homePresent() const
 {
     const Session &session = Session::instance();
-    return !session.groupOption(Session::GroupOption::OwnReportsOnly) ||
-           session.isAdministrator();
+    return !session.groupOption(Session::GroupOption::OwnReportsOnly) || session.isAdministrator();
 }
 
 QVariantList WorkspaceState::tabs() const

@@ -271,7 +271,8 @@ private slots:
         // Another status is not reported beyond the restored label.
         QTest::newRow("e-mail, status 500")
             << true << Reply::json(500, command(1, "ok")) << 0 << QString();
-        QTest::newRow("PIN, code 3") << false << Reply::json(200, command(3, "hm")) << 0 << QString();
+        QTest::newRow("PIN, code 3")
+            << false << Reply::json(200, command(3, "hm")) << 0 << QString();
     }
 
     void changesWithoutAnswerSayItAndRestoreTheLabel()

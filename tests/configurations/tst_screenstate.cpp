@@ -143,9 +143,8 @@ private slots:
             << Kind::HttpStatus << Policy::QuietStatusDialog << Shown::Nothing << QString();
         QTest::newRow("status, list load")
             << Kind::HttpStatus << Policy::LoadRetry << Shown::LoadFailed << failedToLoad;
-        QTest::newRow("status, totals load")
-            << Kind::HttpStatus << Policy::StaleFigures << Shown::LoadFailed
-            << failedToLoad + stale;
+        QTest::newRow("status, totals load") << Kind::HttpStatus << Policy::StaleFigures
+                                             << Shown::LoadFailed << failedToLoad + stale;
     }
 
     void failureWording()

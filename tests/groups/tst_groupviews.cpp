@@ -1,6 +1,6 @@
 #include "appfonts.h"
-#include "myhttpoverrides.h"
 #include "fixtures.h"
+#include "myhttpoverrides.h"
 #include "scriptedserver.h"
 #include "theme.h"
 
@@ -161,10 +161,7 @@ class TestGroupViews : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        AppFonts::registerFonts();
-    }
+    void initTestCase() { AppFonts::registerFonts(); }
 
     void init()
     {

@@ -1,6 +1,6 @@
-#include "tilescreenstate.h"
 #include "fixtures.h"
 #include "scriptedserver.h"
+#include "tilescreenstate.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -261,8 +261,8 @@ private slots:
         state.openTile(11); // not on the home without the membership fee module
         QCOMPARE(opened.count(), 2);
         QCOMPARE(pageOf(opened, 0), Navigator::Page::CategoryTransactions);
-        QCOMPARE(propertiesOf(opened, 0), categoryList(3, Navigator::Scope::Group,
-                                                       QStringLiteral("Loans Repaid")));
+        QCOMPARE(propertiesOf(opened, 0),
+                 categoryList(3, Navigator::Scope::Group, QStringLiteral("Loans Repaid")));
         QCOMPARE(pageOf(opened, 1), Navigator::Page::AllMembers);
     }
 
@@ -302,8 +302,8 @@ private slots:
         QCOMPARE(opened.count(), 2);
         QCOMPARE(pageOf(opened, 0), Navigator::Page::PendingTransactions);
         QCOMPARE(pageOf(opened, 1), Navigator::Page::CategoryTransactions);
-        QCOMPARE(propertiesOf(opened, 1), categoryList(6, Navigator::Scope::Personal,
-                                                       QStringLiteral("Your Unpaid Loans")));
+        QCOMPARE(propertiesOf(opened, 1),
+                 categoryList(6, Navigator::Scope::Personal, QStringLiteral("Your Unpaid Loans")));
     }
 
     // A load that brings no usable totals keeps the figures shown and says they are stale.

@@ -488,8 +488,7 @@ private slots:
             [&] { return !requestsTo(*m_server, "usageStatistics.php").isEmpty(); }, 5000));
         const auto usage = requestsTo(*m_server, "usageStatistics.php");
         QCOMPARE(usage.size(), 1);
-        QCOMPARE(formValue(usage.at(0), "groupCode"),
-                 QStringLiteral("48213"));
+        QCOMPARE(formValue(usage.at(0), "groupCode"), QStringLiteral("48213"));
     }
 
     void openingDoesNotWaitForStatistics()

@@ -15,7 +15,6 @@ Q_IMPORT_QML_PLUGIN(KovaloPlugin)
 
 namespace {
 
-
 // The push client the application uses, for as long as the root lives.
 struct PushInstance
 {

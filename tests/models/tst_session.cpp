@@ -73,7 +73,8 @@ private slots:
         QFETCH(bool, loans);
         QFETCH(bool, administrator);
         QSignalSpy changed(&session(), &Session::groupChanged);
-        QVERIFY(session().openGroup(Fixtures::group(QStringLiteral("57390"), role, {.loans = loans})));
+        QVERIFY(
+            session().openGroup(Fixtures::group(QStringLiteral("57390"), role, {.loans = loans})));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(session().groupCode(), QStringLiteral("57390"));
         QCOMPARE(session().role(), role);

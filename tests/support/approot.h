@@ -42,7 +42,10 @@ public:
         return window()->contentItem()->findChild<T *>(name);
     }
 
-    [[nodiscard]] QQuickItem *stack() const { return find<QQuickItem>(QStringLiteral("navigator")); }
+    [[nodiscard]] QQuickItem *stack() const
+    {
+        return find<QQuickItem>(QStringLiteral("navigator"));
+    }
 
     // The page on top of the page stack.
     [[nodiscard]] QQuickItem *currentPage() const
@@ -61,8 +64,7 @@ public:
     bool waitForScreen(const QString &name) const
     {
         return QTest::qWaitFor(
-            [&] { return currentScreen() == name && !stack()->property("busy").toBool(); },
-            5000);
+            [&] { return currentScreen() == name && !stack()->property("busy").toBool(); }, 5000);
     }
 
     void click(QQuickItem *target) const

@@ -40,8 +40,7 @@ inline void isolatePreferences()
 
 inline void logIn(const QString &phone, const QString &fname = QStringLiteral("Jane"))
 {
-    Session::instance().logIn(
-        {fname, QStringLiteral("Doe"), phone, QStringLiteral("jane.png")});
+    Session::instance().logIn({fname, QStringLiteral("Doe"), phone, QStringLiteral("jane.png")});
 }
 
 // The group modules and options a test turns on; everything else is off.
