@@ -30,6 +30,7 @@ StackView {
     Component { id: pendingTransactionsPage; ManagePersonalPendingTransactions {} }
     Component { id: allMembersPage; AllMembers {} }
     Component { id: adminPanelPage; AdminPanel {} }
+    Component { id: manageTransactionsPage; ManageTransactions {} }
 
     function componentFor(page) {
         switch (page) {
@@ -41,6 +42,7 @@ StackView {
         case Navigator.PendingTransactions: return pendingTransactionsPage
         case Navigator.AllMembers: return allMembersPage
         case Navigator.AdminPanel: return adminPanelPage
+        case Navigator.ManageTransactions: return manageTransactionsPage
         }
         return null
     }

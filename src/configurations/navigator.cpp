@@ -76,6 +76,11 @@ void Navigator::openAdminPanel()
     open(Page::AdminPanel);
 }
 
+void Navigator::openManageTransactions()
+{
+    open(Page::ManageTransactions);
+}
+
 void Navigator::back()
 {
     if (loading() || m_pages.isEmpty())

@@ -37,6 +37,7 @@ public:
         PendingTransactions,
         AllMembers,
         AdminPanel,
+        ManageTransactions,
     };
     Q_ENUM(Page)
 
@@ -66,6 +67,8 @@ public:
     Q_INVOKABLE void openPendingTransactions();
     Q_INVOKABLE void openAllMembers();
     Q_INVOKABLE void openAdminPanel();
+    // The administrators' transaction management.
+    Q_INVOKABLE void openManageTransactions();
 
     // The system back action, and every page's back arrow.
     Q_INVOKABLE void back();

@@ -59,6 +59,19 @@ public:
         QString joinGroupCode;
         // The login screen's PIN-reset dialog: 0 asks for a one-time code, 1 sets the PIN.
         int pinResetMode = 0;
+        // The add-transaction form: "Post for other", the position of the member chosen in
+        // the shown member list, and the loan ID chosen.
+        bool postForOthers = false;
+        int memberPosition = 0;
+        QString loanId;
+        // The Submit MPESA dialog of the transaction lists: its code is never emptied.
+        QString mpesaCode;
+        // The edit dialog of the transaction management screens: the type chosen and the three
+        // texts.
+        QString editType;
+        QString editAmount;
+        QString editCode;
+        QString editComments;
     };
 
     // The application's session; made on first use, after the application names are set.

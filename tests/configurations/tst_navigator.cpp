@@ -88,6 +88,7 @@ private slots:
             {"ManagePersonalPendingTransactions", [&n] { n.openPendingTransactions(); }},
             {"AllMembers", [&n] { n.openAllMembers(); }},
             {"AdminPanel", [&n] { n.openAdminPanel(); }},
+            {"ManageTransactions", [&n] { n.openManageTransactions(); }},
         };
         for (const auto &[name, open] : pages) {
             QTest::addRow("%s, Escape", name)
