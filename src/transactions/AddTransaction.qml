@@ -8,20 +8,20 @@ import Kovalo
 ScreenPage {
     id: page
     objectName: "AddTransaction"
-    screenState: state
+    screenState: addTx
 
     AddTransactionState {
-        id: state
+        id: addTx
         objectName: "addTransactionState"
     }
 
-    onRetryRequested: state.reload()
+    onRetryRequested: addTx.reload()
 
     // A member load clears the search text; the field follows.
     Connections {
-        target: state.members
+        target: addTx.members
         function onSearchTextChanged() {
-            if (state.members.searchText === "")
+            if (addTx.members.searchText === "")
                 searchField.text = ""
         }
     }
@@ -48,29 +48,29 @@ ScreenPage {
 
             CheckBox {
                 objectName: "postForOthersBox"
-                visible: state.canPostForOthers
+                visible: addTx.canPostForOthers
                 text: "Post for other"
-                checked: state.postForOthers
-                onToggled: state.postForOthers = checked
+                checked: addTx.postForOthers
+                onToggled: addTx.postForOthers = checked
             }
 
             BuildTextField {
                 id: searchField
                 objectName: "memberSearchField"
                 width: parent.width
-                visible: state.postForOthers
+                visible: addTx.postForOthers
                 iconName: "search"
                 hint: "Member ID or Phone"
-                onTextEdited: state.filterAction(text)
+                onTextEdited: addTx.filterAction(text)
             }
 
             ListView {
                 objectName: "memberList"
                 width: parent.width
                 height: 200
-                visible: state.postForOthers && !state.loadingMembers
+                visible: addTx.postForOthers && !addTx.loadingMembers
                 clip: true
-                model: state.members
+                model: addTx.members
                 reuseItems: true
                 spacing: 4
                 delegate: ItemDelegate {
@@ -84,9 +84,9 @@ ScreenPage {
                     objectName: "memberCard" + index
                     width: ListView.view.width
                     height: 64
-                    onClicked: state.selectMember(index)
+                    onClicked: addTx.selectMember(index)
 
-                    readonly property color fill: index === state.memberPosition ? Theme.adminColor
+                    readonly property color fill: index === addTx.memberPosition ? Theme.adminColor
                                                                                  : "white"
 
                     background: Rectangle {
@@ -128,31 +128,31 @@ ScreenPage {
             ComboBox {
                 objectName: "typeBox"
                 width: parent.width
-                model: state.transactionTypes
-                currentIndex: state.transactionTypes.indexOf(state.selectedType)
-                displayText: state.selectedType === "" ? "Select Transaction Type"
-                                                       : state.selectedType
-                onActivated: index => state.selectedType = state.transactionTypes[index]
+                model: addTx.transactionTypes
+                currentIndex: addTx.transactionTypes.indexOf(addTx.selectedType)
+                displayText: addTx.selectedType === "" ? "Select Transaction Type"
+                                                       : addTx.selectedType
+                onActivated: index => addTx.selectedType = addTx.transactionTypes[index]
             }
 
             ComboBox {
                 objectName: "loanIdBox"
                 width: parent.width
-                visible: state.showLoanIds
-                model: state.loanIds
-                currentIndex: state.loanIds.indexOf(state.selectedLoanId)
-                displayText: currentIndex < 0 ? "Select LoanID" : state.selectedLoanId
-                onActivated: index => state.selectedLoanId = state.loanIds[index]
+                visible: addTx.showLoanIds
+                model: addTx.loanIds
+                currentIndex: addTx.loanIds.indexOf(addTx.selectedLoanId)
+                displayText: currentIndex < 0 ? "Select LoanID" : addTx.selectedLoanId
+                onActivated: index => addTx.selectedLoanId = addTx.loanIds[index]
             }
 
             ComboBox {
                 objectName: "eventBox"
                 width: parent.width
-                visible: state.showEvents
-                model: state.events
-                currentIndex: state.events.indexOf(state.selectedEvent)
-                displayText: state.selectedEvent === "" ? "Select Event" : state.selectedEvent
-                onActivated: index => state.selectedEvent = state.events[index]
+                visible: addTx.showEvents
+                model: addTx.events
+                currentIndex: addTx.events.indexOf(addTx.selectedEvent)
+                displayText: addTx.selectedEvent === "" ? "Select Event" : addTx.selectedEvent
+                onActivated: index => addTx.selectedEvent = addTx.events[index]
             }
 
             BuildTextField {
@@ -161,8 +161,8 @@ ScreenPage {
                 iconName: "attach_money"
                 hint: "Amount"
                 keyboardHints: Qt.ImhFormattedNumbersOnly
-                text: state.amountText
-                onTextEdited: state.amountText = text
+                text: addTx.amountText
+                onTextEdited: addTx.amountText = text
             }
 
             BuildCodeTextField {
@@ -170,8 +170,8 @@ ScreenPage {
                 width: parent.width
                 iconName: "receipt"
                 hint: "Transaction Code"
-                text: state.codeText
-                onTextEdited: state.codeText = text
+                text: addTx.codeText
+                onTextEdited: addTx.codeText = text
             }
 
             BuildTextField {
@@ -180,8 +180,8 @@ ScreenPage {
                 iconName: "comment"
                 hint: "Comments"
                 lines: 3
-                text: state.commentsText
-                onTextEdited: state.commentsText = text
+                text: addTx.commentsText
+                onTextEdited: addTx.commentsText = text
             }
 
             StyledText {
@@ -196,7 +196,7 @@ ScreenPage {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Submit"
                 iconName: "save"
-                onClicked: state.submitTransaction()
+                onClicked: addTx.submitTransaction()
             }
         }
     }

@@ -1,11 +1,18 @@
 #include "addtransaction.h"
 #include "fixtures.h"
+#include "myhttpoverrides.h"
 #include "scriptedserver.h"
+#include "theme.h"
 #include "webservice.h"
 
 #include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
 
 #include <chrono>
 #include <memory>
@@ -18,6 +25,7 @@ using Fields = QList<std::pair<QString, QString>>;
 using Kind = ScreenState::ResultKind;
 
 Q_DECLARE_METATYPE(Reply)
+Q_IMPORT_QML_PLUGIN(KovaloPlugin)
 
 namespace {
 
@@ -67,6 +75,19 @@ Fields sentForm(const QString &forPhone, const QString &type, const QString &cod
             {"guarantor", " "},
             {"guarantor_approval", "0"},
             {"guaranteed_amount", "0"}};
+}
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -152,6 +173,48 @@ private slots:
     }
 
     void cleanup() { m_server.reset(); }
+
+    // The view shows what the state offers: the chosen type, the member cards once "Post for
+    // other" is ticked, and the tapped card in the administrator colour.
+    void viewFollowsTheState()
+    {
+        openGroup(QStringLiteral("2"));
+        MyHttpOverrides overrides;
+        QQmlEngine engine;
+        engine.setNetworkAccessManagerFactory(&overrides);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQuick\nimport QtQuick.Controls\nimport Kovalo\n"
+            "ApplicationWindow { width: 411; height: 823; visible: true\n"
+            "  StackView { anchors.fill: parent; initialItem: AddTransaction {} } }\n",
+            QUrl(QStringLiteral("qrc:/scene.qml")));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QQuickItem *root = window->contentItem();
+        QVERIFY(findItem(root, QStringLiteral("AddTransaction")));
+        auto *state =
+            window->findChild<AddTransactionState *>(QStringLiteral("addTransactionState"));
+        QVERIFY(state);
+
+        QQuickItem *typeBox = findItem(root, QStringLiteral("typeBox"));
+        QVERIFY(typeBox);
+        QTRY_COMPARE(typeBox->property("displayText").toString(),
+                     QStringLiteral("Contribution Payment"));
+        QQuickItem *postBox = findItem(root, QStringLiteral("postForOthersBox"));
+        QVERIFY(postBox && postBox->isVisible());
+        QVERIFY(!findItem(root, QStringLiteral("memberList"))->isVisible());
+
+        state->setPostForOthers(true);
+        QTRY_VERIFY(findItem(root, QStringLiteral("memberCard1")));
+        QQuickItem *second = findItem(root, QStringLiteral("memberCard1"));
+        QVERIFY(second->isVisible());
+        QCOMPARE(second->property("fill").value<QColor>(), QColor(Qt::white));
+        QVERIFY(QMetaObject::invokeMethod(second, "clicked"));
+        QCOMPARE(state->memberPosition(), 1);
+        QCOMPARE(second->property("fill").value<QColor>(), ThemeProvider::adminColor());
+    }
 
     void cleanupTestCase()
     {
