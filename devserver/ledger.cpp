@@ -247,21 +247,16 @@ QJsonObject Ledger::personalTotals(const QString &phone) const
 
 std::optional<QJsonArray> Ledger::byPosition(int position, const QString &phone) const
 {
+    if (position < AllApproved || position > MembershipFees)
+        return std::nullopt;
     const bool personal = !phone.isEmpty();
     QJsonArray result;
     for (const auto &entry : m_entries) {
-        if (personal && entry.phone != phone)
-            continue;
-        if (position == GroupExpensesOrPending && personal) {
-            if (!entry.approved)
-                result.append(toJson(entry));
-            continue;
-        }
-        if (!entry.approved)
+        if ((personal && entry.phone != phone) || !entry.approved)
             continue;
         const QString &type = entry.type;
         bool take = false;
-        switch (position) {
+        switch (Position(position)) {
         case AllApproved:
             take = true;
             break;
@@ -300,19 +295,15 @@ std::optional<QJsonArray> Ledger::byPosition(int position, const QString &phone)
         case MonthInterest:
             take = type == Category::interestPayment && inCurrentMonth(entry.created);
             break;
-        case GroupExpensesOrPending:
+        case GroupExpenses:
             take = type == Category::groupExpense;
             break;
         case MembershipFees:
             take = type == Category::membershipFee;
             break;
-        default:
-            return std::nullopt;
         }
         if (take)
             result.append(toJson(entry));
     }
-    if (position < AllApproved || position > MembershipFees || (personal && position > 10))
-        return std::nullopt;
     return result;
 }

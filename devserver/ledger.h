@@ -11,9 +11,9 @@
 
 // The money of one group as the totals and the category lists see it. Only approved
 // transactions count. A loan ("Loan Request") is paid once the approved "Loan Payment"s with its
-// loan number reach its amount; a fine ("Fine") once the approved "Fine Payment"s that settle it
-// reach its amount. Interest on a loan is the group rate applied once to the principal (a flat
-// charge); it is paid by approved "Interest Payment"s with the loan number.
+// loan number reach its amount; a fine ("Lateness Fine") once the approved "Fine Payment"s that
+// settle it reach its amount. Interest on a loan is the group rate applied once to the principal (a
+// flat charge); it is paid by approved "Interest Payment"s with the loan number.
 class Ledger
 {
 public:
@@ -32,7 +32,8 @@ public:
     };
 
     // Menu tile numbers of the category lists; the group home and the personal account use the
-    // same numbers for the same categories, personal tile 10 being the pending list.
+    // same numbers for the same categories. The personal account's pending list is not one of
+    // them: it is the personal scope of the transaction list.
     enum Position {
         AllApproved = 0,
         Contributions = 1,
@@ -44,7 +45,7 @@ public:
         UnpaidInterest = 7,
         UnpaidFines = 8,
         MonthInterest = 9,
-        GroupExpensesOrPending = 10,
+        GroupExpenses = 10,
         MembershipFees = 11,
     };
 

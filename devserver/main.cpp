@@ -137,6 +137,7 @@ int main(int argc, char *argv[])
     Database db;
     try {
         db.open(dbPath);
+        Category::migrateNames(db);
         if (parser.isSet(seedOption) && seedDemoData(db, filesDir))
             Service::log(QStringLiteral("demo data written to %1").arg(dbPath));
     } catch (const std::exception &error) {

@@ -205,6 +205,14 @@ QStringList Category::all()
             fine,         finePayment, groupExpense, membershipFee};
 }
 
+void Category::migrateNames(Database &db)
+{
+    Database::Transaction transaction(db);
+    db.exec("UPDATE transactions SET type = ? WHERE type = 'Contribution'", {contribution});
+    db.exec("UPDATE transactions SET type = ? WHERE type = 'Fine'", {fine});
+    transaction.commit();
+}
+
 QStringList Category::enabledFor(const Database::Row &group)
 {
     const auto on = [&](const char *key) {

@@ -113,13 +113,14 @@ private:
     std::mutex m_mutex;
 };
 
-// Category names as they travel in "type" and come back as "t_type".
+// Category names as they travel in "type" and come back as "t_type". The client's screens
+// react to these exact names (the event choice, the "Loan ID" line), so they are not free text.
 namespace Category {
-inline const QString contribution = QStringLiteral("Contribution");
+inline const QString contribution = QStringLiteral("Contribution Payment");
 inline const QString loanRequest = QStringLiteral("Loan Request");
 inline const QString loanPayment = QStringLiteral("Loan Payment");
 inline const QString interestPayment = QStringLiteral("Interest Payment");
-inline const QString fine = QStringLiteral("Fine");
+inline const QString fine = QStringLiteral("Lateness Fine"); // a charge; see finePayment
 inline const QString finePayment = QStringLiteral("Fine Payment");
 inline const QString groupExpense = QStringLiteral("Group Expense");
 inline const QString membershipFee = QStringLiteral("Membership Fee");
@@ -127,6 +128,9 @@ inline const QString membershipFee = QStringLiteral("Membership Fee");
 QStringList all();
 // The categories a group's enabled modules allow.
 QStringList enabledFor(const Database::Row &group);
+// Renames the categories of databases written before the names above were settled
+// ("Contribution", "Fine"); running it again changes nothing.
+void migrateNames(Database &db);
 } // namespace Category
 
 namespace Role {

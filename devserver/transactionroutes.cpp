@@ -153,11 +153,14 @@ QJsonObject createTransaction(Service &service, const Params &params)
                  .isEmpty())
             throw Refusal(QStringLiteral("The loan number %1 is already taken.").arg(loanId));
     } else if (type == Category::loanPayment || type == Category::interestPayment) {
-        const auto loan = db.one("SELECT phone FROM transactions WHERE group_code = ? AND "
+        // The same loans getuserLoanIDs.php offers: the member's own, once approved.
+        const auto loan = db.one("SELECT phone, status FROM transactions WHERE group_code = ? AND "
                                  "loan_id = ? AND type = ?",
                                  {code, loanId, Category::loanRequest});
-        if (loanId.isEmpty() || loan.isEmpty() || str(loan, "phone") != owner)
-            throw Refusal(QStringLiteral("Choose one of the member's loans for this payment."));
+        if (loanId.isEmpty() || loan.isEmpty() || str(loan, "phone") != owner ||
+            str(loan, "status") != QLatin1String("Approved"))
+            throw Refusal(QStringLiteral("Choose one of the member's approved loans for this "
+                                         "payment."));
     } else {
         loanId.clear();
     }
@@ -206,19 +209,42 @@ QJsonObject submitCode(Service &service, const Params &params)
     if (!entry->approved)
         throw Refusal(QStringLiteral("This transaction is still waiting for approval."));
 
+    // Payments still waiting for approval already claim part of what is owed: asking for the
+    // whole again would have the member pay twice once both are approved.
+    qint64 waitingPrincipal = 0, waitingInterest = 0, waitingFine = 0;
+    for (const auto &other : ledger.entries()) {
+        if (other.approved)
+            continue;
+        if (entry->type == Category::loanRequest && other.loanId == entry->loanId) {
+            if (other.type == Category::loanPayment)
+                waitingPrincipal += other.cents;
+            else if (other.type == Category::interestPayment)
+                waitingInterest += other.cents;
+        } else if (entry->type == Category::fine && other.type == Category::finePayment &&
+                   other.row.value(QStringLiteral("settles_id")).toLongLong() == entry->id) {
+            waitingFine += other.cents;
+        }
+    }
+    const qint64 principalLeft = entry->outstanding - waitingPrincipal;
+    const qint64 interestLeft = entry->interestOutstanding - waitingInterest;
+    const qint64 fineLeft = entry->outstanding - waitingFine;
+
     QString type;
     qint64 cents = 0;
     QVariant settles;
-    if (entry->type == Category::fine && entry->outstanding > 0) {
+    if (entry->type == Category::fine && fineLeft > 0) {
         type = Category::finePayment;
-        cents = entry->outstanding;
+        cents = fineLeft;
         settles = entry->id;
-    } else if (entry->type == Category::loanRequest && entry->outstanding > 0) {
+    } else if (entry->type == Category::loanRequest && principalLeft > 0) {
         type = Category::loanPayment;
-        cents = entry->outstanding;
-    } else if (entry->type == Category::loanRequest && entry->interestOutstanding > 0) {
+        cents = principalLeft;
+    } else if (entry->type == Category::loanRequest && interestLeft > 0) {
         type = Category::interestPayment;
-        cents = entry->interestOutstanding;
+        cents = interestLeft;
+    } else if (entry->outstanding > 0 || entry->interestOutstanding > 0) {
+        throw Refusal(QStringLiteral("Payments waiting for approval already cover what is owed "
+                                     "on this transaction."));
     } else {
         throw Refusal(QStringLiteral("Nothing is owed on this transaction."));
     }
@@ -279,6 +305,35 @@ QJsonArray byCategory(Service &service, const Params &params, bool personal)
     return *list;
 }
 
+// Refuses an acting user who may not edit or delete the transaction: administrators and
+// managers may change any transaction of their group, an ordinary member only their own while it
+// waits, so that an approved figure is changed only by those who approve. The calls name the
+// acting user only in the optional "actor" field; without it the caller is unknown and only the
+// rules on the transaction itself apply.
+void requireMayChange(Service &service, const Database::Row &row, const Params &params)
+{
+    if (!params.has("actor"))
+        return;
+    const QString actor = params.required("actor");
+    const auto member = service.membership(str(row, "group_code"), actor);
+    if (str(member, "active") != QLatin1String("1"))
+        throw Refusal(QStringLiteral("Your membership of this group is not active."), 403);
+    const QString role = str(member, "role");
+    if (role == Role::admin || role == Role::manager)
+        return;
+    if (str(row, "phone") != actor)
+        throw Refusal(QStringLiteral("You may change only your own transactions."), 403);
+    if (str(row, "status") == QLatin1String("Approved"))
+        throw Refusal(QStringLiteral("This transaction has been approved; ask an administrator "
+                                     "to change it."),
+                      403);
+}
+
+bool isLoanPayment(const QString &type)
+{
+    return type == Category::loanPayment || type == Category::interestPayment;
+}
+
 // A loan or fine that payments already point at keeps its type and may not be deleted.
 bool hasPayments(Database &db, const Database::Row &row)
 {
@@ -305,6 +360,7 @@ QJsonObject updateTransaction(Service &service, const Params &params)
     const QString code = str(row, "group_code");
     const auto group = service.group(code);
     auto &db = service.db();
+    requireMayChange(service, row, params);
     if (!cents)
         throw Refusal(QStringLiteral("Enter an amount greater than zero with at most two "
                                      "decimals."));
@@ -312,44 +368,62 @@ QJsonObject updateTransaction(Service &service, const Params &params)
         throw Refusal(QStringLiteral("%1 is not a transaction type of this group.").arg(type));
     if (description.size() > 500)
         throw Refusal(QStringLiteral("The description is too long."));
-    const bool receiptChanged = receipt != str(row, "receipt").toUpper();
-    if (receiptChanged && receipt != QLatin1String("-"))
-        requireFreshCode(db, code, receipt, row.value(QStringLiteral("id")).toLongLong());
+    const QString oldReceipt = str(row, "receipt").toUpper();
+    const QString newReceipt = receipt == QLatin1String("-") ? QString() : receipt;
+    if (newReceipt != oldReceipt)
+        requireFreshCode(db, code, newReceipt, row.value(QStringLiteral("id")).toLongLong());
     const QString oldType = str(row, "type");
-    const bool loanType = [](const QString &t) {
-        return t == Category::loanRequest || t == Category::loanPayment ||
-               t == Category::interestPayment;
-    }(type);
     if (type != oldType) {
         if (hasPayments(db, row))
             throw Refusal(QStringLiteral("Payments point at this transaction, so its type stays."));
-        if (loanType && oldType != Category::loanPayment && oldType != Category::interestPayment &&
-            oldType != Category::loanRequest)
+        // A loan needs a loan number of its own, and a loan payment the loan it pays; the edit
+        // form carries neither, and a loan turned into its own payment would pay itself.
+        if (type == Category::loanRequest || (isLoanPayment(type) && !isLoanPayment(oldType)))
             throw Refusal(QStringLiteral("Record loans and their payments as new transactions."));
     }
+    const bool changed = type != oldType ||
+                         *cents != row.value(QStringLiteral("amount_cents")).toLongLong() ||
+                         newReceipt != oldReceipt || description != str(row, "description");
+    // An approved transaction that is changed waits for approval again: an approved figure is
+    // never changed without someone who approves seeing it.
+    const bool wasApproved = str(row, "status") == QLatin1String("Approved");
+    const bool backToWaiting = wasApproved && changed;
+    const bool keepsLoan = type == Category::loanRequest || isLoanPayment(type);
+    const bool keepsFine = type == Category::finePayment;
+
     Database::Transaction transaction(db);
-    db.exec("UPDATE transactions SET type = ?, amount_cents = ?, receipt = ?, description = ? "
-            "WHERE id = ?",
-            {type, *cents, receipt == QLatin1String("-") ? QString() : receipt, description,
-             row.value("id")});
-    service.addActivity(code, str(row, "phone"), QStringLiteral("Transaction Edited"),
-                        QStringLiteral("Transaction %1 is now a %2 of KES %3.")
-                            .arg(str(row, "id"), type, Validation::formatCents(*cents)),
-                        transactionCategory, str(row, "phone"));
+    db.exec("UPDATE transactions SET type = ?, amount_cents = ?, receipt = ?, description = ?, "
+            "loan_id = ?, settles_id = ?, status = ?, approved_by = ? WHERE id = ?",
+            {type, *cents, newReceipt, description, keepsLoan ? str(row, "loan_id") : QString(),
+             keepsFine ? row.value(QStringLiteral("settles_id")) : QVariant(),
+             backToWaiting ? QStringLiteral("Waiting") : str(row, "status"),
+             backToWaiting ? QString() : str(row, "approved_by"), row.value("id")});
+    service.addActivity(
+        code, params.has("actor") ? params.required("actor") : str(row, "phone"),
+        QStringLiteral("Transaction Edited"),
+        QStringLiteral("Transaction %1 is now a %2 of KES %3%4.")
+            .arg(str(row, "id"), type, Validation::formatCents(*cents),
+                 backToWaiting ? QStringLiteral(", waiting for approval again") : QString()),
+        transactionCategory, str(row, "phone"));
     transaction.commit();
-    return Service::answer(1, QStringLiteral("The transaction has been updated."));
+    return Service::answer(1, backToWaiting
+                                  ? QStringLiteral("The transaction has been updated. It waits "
+                                                   "for approval again.")
+                                  : QStringLiteral("The transaction has been updated."));
 }
 
 QJsonObject deleteTransaction(Service &service, const Params &params)
 {
     const auto row = transactionRow(service, params.required("tid"));
     auto &db = service.db();
+    requireMayChange(service, row, params);
     if (hasPayments(db, row))
         throw Refusal(QStringLiteral("Payments point at this transaction; delete them first."));
     Database::Transaction transaction(db);
     db.exec("DELETE FROM transactions WHERE id = ?", {row.value("id")});
     service.addActivity(
-        str(row, "group_code"), str(row, "phone"), QStringLiteral("Transaction Deleted"),
+        str(row, "group_code"), params.has("actor") ? params.required("actor") : str(row, "phone"),
+        QStringLiteral("Transaction Deleted"),
         QStringLiteral("%1 of KES %2 was deleted.")
             .arg(str(row, "type"), Validation::formatCents(row.value("amount_cents").toLongLong())),
         transactionCategory, str(row, "phone"));

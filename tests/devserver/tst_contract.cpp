@@ -403,7 +403,7 @@ void TestContract::transactions()
     using namespace Endpoints;
     const auto categories = send(getTransactionCategories(kUmoja));
     QVERIFY2(categories.ok(), qPrintable(failed(categories)));
-    QVERIFY(categories.value().contains(QStringLiteral("Contribution")));
+    QVERIFY(categories.value().contains(QStringLiteral("Contribution Payment")));
     QVERIFY(categories.value().contains(QStringLiteral("Loan Request")));
     const auto allCategories = send(getTransactionCategories());
     QVERIFY2(allCategories.ok(), qPrintable(failed(allCategories)));
@@ -416,7 +416,7 @@ void TestContract::transactions()
     NewTransaction contribution{kMember,
                                 kMember,
                                 QStringLiteral("1500"),
-                                QStringLiteral("Contribution"),
+                                QStringLiteral("Contribution Payment"),
                                 events.value().constFirst(),
                                 QStringLiteral("March contribution"),
                                 QStringLiteral("QCT1000001"),
@@ -432,7 +432,7 @@ void TestContract::transactions()
     QVERIFY(
         transactionWithReceipt(groupTransactions(kUmoja, kAdmin), QStringLiteral("QCT1000001")));
 
-    EXPECT_CODE(updateTransaction(QStringLiteral("1600.50"), QStringLiteral("Contribution"),
+    EXPECT_CODE(updateTransaction(QStringLiteral("1600.50"), QStringLiteral("Contribution Payment"),
                                   QStringLiteral("March contribution, corrected"),
                                   QStringLiteral("QCT1000001"), tid),
                 1);
@@ -484,9 +484,12 @@ void TestContract::transactions()
         !transactionWithReceipt(groupTransactions(kUmoja, kAdmin), QStringLiteral("QCT1000001")));
 }
 
-// Every category position the menus send is answered with transactions the client reads.
+// Every category position the menus send is answered with transactions the client reads, and
+// every transaction of the demo data carries a type name the category list offers.
 void TestContract::everyCategoryListReads()
 {
+    const auto names = send(Endpoints::getTransactionCategories());
+    QVERIFY2(names.ok(), qPrintable(failed(names)));
     for (const QString &group : {kUmoja, kKilimani, kBodaBoda}) {
         for (int position = 0; position <= 11; ++position) {
             const auto list =
@@ -496,9 +499,16 @@ void TestContract::everyCategoryListReads()
                                                .arg(position)
                                                .arg(failed(list))));
         }
+        const auto all =
+            send(Endpoints::groupTransactions(group, group == kBodaBoda ? kMember : kAdmin));
+        QVERIFY2(all.ok(), qPrintable(failed(all)));
+        QVERIFY(!all.value().isEmpty());
+        for (const Transaction &t : all.value())
+            QVERIFY2(names.value().contains(t.t_type.value_or(QString())),
+                     qPrintable(t.t_type.value_or(QStringLiteral("(none)"))));
     }
     int seen = 0;
-    for (int position = 0; position <= 10; ++position) {
+    for (int position = 0; position <= 11; ++position) {
         const auto list = send(
             Endpoints::personalTransactionsByCategory(kMember, QString::number(position), kUmoja));
         QVERIFY2(list.ok(),

@@ -45,7 +45,7 @@ private slots:
                                          {{"for", m_member},
                                           {"createdby", m_member},
                                           {"amount", "100"},
-                                          {"type", "Contribution"},
+                                          {"type", "Contribution Payment"},
                                           {"contributionEvent", ""},
                                           {"description", ""},
                                           {"othernumber", m_member},
@@ -97,16 +97,19 @@ private slots:
             << "joingroup.php" << QStringList{"phone", injection, "groupCode", "$GROUP"};
         QTest::newRow("transaction without amount")
             << "createloantransaction.php"
-            << QStringList{"for",  "$MEMBER",      "createdby", "$MEMBER",
-                           "type", "Contribution", "groupCode", "$GROUP"};
+            << QStringList{"for",       "$MEMBER", "createdby",
+                           "$MEMBER",   "type",    "Contribution Payment",
+                           "groupCode", "$GROUP"};
         QTest::newRow("transaction with text amount")
             << "createloantransaction.php"
-            << QStringList{"for",   "$MEMBER", "createdby",    "$MEMBER",   "amount",
-                           "1,500", "type",    "Contribution", "groupCode", "$GROUP"};
+            << QStringList{"for",       "$MEMBER", "createdby", "$MEMBER",
+                           "amount",    "1,500",   "type",      "Contribution Payment",
+                           "groupCode", "$GROUP"};
         QTest::newRow("transaction with negative amount")
             << "createloantransaction.php"
-            << QStringList{"for", "$MEMBER", "createdby",    "$MEMBER",   "amount",
-                           "-5",  "type",    "Contribution", "groupCode", "$GROUP"};
+            << QStringList{"for",       "$MEMBER", "createdby", "$MEMBER",
+                           "amount",    "-5",      "type",      "Contribution Payment",
+                           "groupCode", "$GROUP"};
         QTest::newRow("transaction of unknown type")
             << "createloantransaction.php"
             << QStringList{"for", "$MEMBER", "createdby", "$MEMBER",   "amount",
@@ -117,16 +120,18 @@ private slots:
                            "5",   "type",    "Group Expense", "groupCode", "$GROUP"};
         QTest::newRow("transaction in unknown group")
             << "createloantransaction.php"
-            << QStringList{"for", "$MEMBER", "createdby",    "$MEMBER",   "amount",
-                           "5",   "type",    "Contribution", "groupCode", "99999"};
+            << QStringList{"for",       "$MEMBER", "createdby", "$MEMBER",
+                           "amount",    "5",       "type",      "Contribution Payment",
+                           "groupCode", "99999"};
         QTest::newRow("member recording for another")
             << "createloantransaction.php"
-            << QStringList{"for", "$ADMIN", "createdby",    "$MEMBER",   "amount",
-                           "5",   "type",   "Contribution", "groupCode", "$GROUP"};
+            << QStringList{"for",       "$ADMIN", "createdby", "$MEMBER",
+                           "amount",    "5",      "type",      "Contribution Payment",
+                           "groupCode", "$GROUP"};
         QTest::newRow("reused payment code")
             << "createloantransaction.php"
             << QStringList{"for",    "$MEMBER",    "createdby", "$MEMBER",
-                           "amount", "5",          "type",      "Contribution",
+                           "amount", "5",          "type",      "Contribution Payment",
                            "code",   "qgh4k7l2pz", "groupCode", "$GROUP"};
         QTest::newRow("approve unknown transaction")
             << "approveordissapprove.php"
@@ -136,8 +141,9 @@ private slots:
             << QStringList{"tid", "$TID", "status", "Done", "approver", "$ADMIN"};
         QTest::newRow("update with text amount")
             << "updatetransaction.php"
-            << QStringList{"amount", "abc",  "type", "Contribution", "description",
-                           "",       "code", "",     "tid",          "$TID"};
+            << QStringList{"amount",      "abc", "type", "Contribution Payment",
+                           "description", "",    "code", "",
+                           "tid",         "$TID"};
         QTest::newRow("delete unknown transaction")
             << "deltransaction.php" << QStringList{"tid", "99999999"};
         QTest::newRow("unknown setting")
