@@ -1,13 +1,13 @@
 import QtQuick
-import QtQuick.Controls
 import Kovalo
 
-// Not built yet: a titled page that can be left like any other.
-Page {
+// The member's own transactions that wait for approval, to edit or delete.
+TransactionScreen {
     objectName: "ManagePersonalPendingTransactions"
+    listState: state
 
-    header: AppHeader {
-        title: "Pending Transactions"
-        showBack: true
+    ManagePersonalPendingTransactionsState {
+        id: state
+        objectName: "pendingTransactionsState"
     }
 }

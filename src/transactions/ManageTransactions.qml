@@ -1,13 +1,14 @@
 import QtQuick
-import QtQuick.Controls
 import Kovalo
 
-// Not built yet: a titled page that can be left like any other.
-Page {
+// The administrators' transactions of the open group: approve or set back to waiting, edit,
+// delete.
+TransactionScreen {
     objectName: "ManageTransactions"
+    listState: state
 
-    header: AppHeader {
-        title: "Transaction Management"
-        showBack: true
+    ManageTransactionsState {
+        id: state
+        objectName: "manageTransactionsState"
     }
 }

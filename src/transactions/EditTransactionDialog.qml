@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import Kovalo
+
+// The edit dialog of the transaction screens, bound to the screen's edit values: the type
+// names arrive while it is open and fill the drop-down then.
+TransactionDialog {
+    id: dialog
+    objectName: "editTransactionDialog"
+
+    required property TransactionListState listState
+
+    iconName: "edit"
+    heading: "Edit Transactions"
+    confirmText: "Update"
+    confirmName: "updateButton"
+    onConfirmed: listState.updateTransaction()
+
+    ComboBox {
+        id: typeBox
+        objectName: "typeBox"
+        width: parent.width
+        model: dialog.listState.typeNames
+        currentIndex: dialog.listState.typeNames.indexOf(dialog.listState.editType)
+        displayText: dialog.listState.editType === "" ? "Select Transaction Type"
+                                                      : dialog.listState.editType
+        onActivated: index => dialog.listState.editType = dialog.listState.typeNames[index]
+    }
+    BuildTextField {
+        objectName: "amountField"
+        width: parent.width
+        iconName: "attach_money"
+        hint: "Amount"
+        keyboardHints: Qt.ImhFormattedNumbersOnly
+        text: dialog.listState.editAmount
+        onTextEdited: dialog.listState.editAmount = text
+    }
+    BuildCodeTextField {
+        objectName: "codeField"
+        width: parent.width
+        hint: "Transaction Code"
+        text: dialog.listState.editCode
+        onTextEdited: dialog.listState.editCode = text
+    }
+    BuildTextField {
+        objectName: "commentsField"
+        width: parent.width
+        iconName: "comment"
+        hint: "Comments"
+        lines: 5
+        text: dialog.listState.editComments
+        onTextEdited: dialog.listState.editComments = text
+    }
+}
