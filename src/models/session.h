@@ -66,12 +66,6 @@ public:
         QString loanId;
         // The Submit MPESA dialog of the transaction lists: its code is never emptied.
         QString mpesaCode;
-        // The edit dialog of the transaction management screens: the type chosen and the three
-        // texts.
-        QString editType;
-        QString editAmount;
-        QString editCode;
-        QString editComments;
     };
 
     // The application's session; made on first use, after the application names are set.

@@ -288,16 +288,16 @@ Request<QList<Transaction>> personalTransactionsByCategory(const QString &phone,
 
 Request<CommandAnswer> updateTransaction(const QString &amount, const QString &type,
                                          const QString &description, const QString &code,
-                                         const QString &tid)
+                                         const QString &tid, const QString &actorPhone)
 {
     return command(post("updatetransaction.php", {},
                         {f("amount", amount), f("type", type), f("description", description),
-                         f("code", code), f("tid", tid)}));
+                         f("code", code), f("tid", tid), f("actor", actorPhone)}));
 }
 
-Request<CommandAnswer> deleteTransaction(const QString &tid)
+Request<CommandAnswer> deleteTransaction(const QString &tid, const QString &actorPhone)
 {
-    return command(post("deltransaction.php", {}, {f("tid", tid)}));
+    return command(post("deltransaction.php", {}, {f("tid", tid), f("actor", actorPhone)}));
 }
 
 Request<CommandAnswer> approveOrDisapprove(const QString &tid, const QString &status,

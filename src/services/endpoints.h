@@ -154,10 +154,13 @@ Request<QList<Transaction>> transactionsByCategory(const QString &position,
 Request<QList<Transaction>> personalTransactionsByCategory(const QString &phone,
                                                            const QString &position,
                                                            const QString &groupCode);
+// "actor" (last): the service lets a member change only their own waiting transactions and
+// must know who asks; unaware services ignore it.
 Request<CommandAnswer> updateTransaction(const QString &amount, const QString &type,
                                          const QString &description, const QString &code,
-                                         const QString &tid);
-Request<CommandAnswer> deleteTransaction(const QString &tid);
+                                         const QString &tid, const QString &actorPhone);
+// "actor" (last), as for updateTransaction.
+Request<CommandAnswer> deleteTransaction(const QString &tid, const QString &actorPhone);
 Request<CommandAnswer> approveOrDisapprove(const QString &tid, const QString &status,
                                            const QString &approverPhone);
 

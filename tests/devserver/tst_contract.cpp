@@ -434,7 +434,7 @@ void TestContract::transactions()
 
     EXPECT_CODE(updateTransaction(QStringLiteral("1600.50"), QStringLiteral("Contribution Payment"),
                                   QStringLiteral("March contribution, corrected"),
-                                  QStringLiteral("QCT1000001"), tid),
+                                  QStringLiteral("QCT1000001"), tid, kAdmin),
                 1);
     EXPECT_CODE(approveOrDisapprove(tid, QStringLiteral("Approved"), kAdmin), 1);
     const auto approved = transactionWithReceipt(
@@ -479,7 +479,7 @@ void TestContract::transactions()
 
     // Setting back to waiting, and deleting a waiting transaction.
     EXPECT_CODE(approveOrDisapprove(tid, QStringLiteral("Waiting"), kAdmin), 1);
-    EXPECT_CODE(deleteTransaction(tid), 1);
+    EXPECT_CODE(deleteTransaction(tid, kAdmin), 1);
     QVERIFY(
         !transactionWithReceipt(groupTransactions(kUmoja, kAdmin), QStringLiteral("QCT1000001")));
 }

@@ -6,7 +6,9 @@
 #include "devserverprocess.h"
 #include "formatting.h"
 #include "myhttpoverrides.h"
+#include "navigator.h"
 #include "serviceaddress.h"
+#include "session.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -248,7 +250,11 @@ private slots:
         // The bundled fonts, as the app has them, so the saved screens look like the app.
         AppFonts::registerFonts();
     }
-    void init() { QSettings().clear(); }
+    void init()
+    {
+        QSettings().clear();
+        Session::instance().reset();
+    }
     void cleanupTestCase() { QSettings().clear(); }
 
     void newMemberCreatesAndOpensAGroup()
@@ -397,6 +403,126 @@ private slots:
         QVERIFY(exitPopup);
         QTRY_VERIFY(exitPopup->property("visible").toBool());
         QCOMPARE(app.currentScreen(), QStringLiteral("MyGroups"));
+    }
+
+    // A member records a contribution; it waits in the member's pending list; an administrator
+    // approves it in transaction management; the group home's contributions total includes it.
+    void contributionIsRecordedApprovedAndCounted()
+    {
+        DevServer server({QStringLiteral("--seed"), QStringLiteral("demo")});
+        QVERIFY(server.started());
+        QVERIFY(ServiceAddress::setOrigin(server.origin()));
+        const QString member = QStringLiteral("0734567890");
+        const QString admin = QStringLiteral("0712345678");
+        const QString code = QStringLiteral("QE7K2M9XAB");
+        const auto contributions = [&server] {
+            const QJsonArray totals =
+                server.getJson(QStringLiteral("dashboard.php?groupCode=48213")).array();
+            return totals.isEmpty() ? -1.0
+                                    : number(totals.first().toObject(), "total_contribution");
+        };
+        const double before = contributions();
+        QVERIFY(before >= 0);
+
+        QString tid;
+        {
+            App app;
+            QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+            QVERIFY(app.waitForScreen(QStringLiteral("LoginSignUpScreen")));
+            logIn(app, member, QStringLiteral("1234"));
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(app.waitForScreen(QStringLiteral("MyGroups")));
+            QVERIFY(app.waitFor(QStringLiteral("groupCard_48213")));
+            QVERIFY(app.click(app.itemIn(app.item(QStringLiteral("groupCard_48213")),
+                                         QStringLiteral("groupNameText"))));
+            QVERIFY(app.waitForScreen(QStringLiteral("Workspace")));
+            QVERIFY(app.click(QStringLiteral("tab_account")));
+            QVERIFY(app.waitFor(QStringLiteral("PersonalAccount")));
+            QVERIFY(app.click(QStringLiteral("addButton")));
+
+            QVERIFY(app.waitForScreen(QStringLiteral("AddTransaction")));
+            QObject *form = app.find(QStringLiteral("addTransactionState"));
+            QVERIFY(form);
+            QTRY_COMPARE_WITH_TIMEOUT(form->property("selectedType").toString(),
+                                      QStringLiteral("Contribution Payment"), 10000);
+            QVERIFY(app.type(QStringLiteral("amountField"), QStringLiteral("2500")));
+            QVERIFY(app.type(QStringLiteral("codeField"), code));
+            app.screenshot(QStringLiteral("21-add-contribution"));
+            QVERIFY(app.click(QStringLiteral("submitButton")));
+            QVERIFY(app.waitFor(QStringLiteral("resultOk")));
+            QCOMPARE(app.item(QStringLiteral("resultIcon"))->property("name").toString(),
+                     QStringLiteral("check_circle"));
+            QVERIFY(app.click(QStringLiteral("resultOk")));
+            QVERIFY(app.waitForScreen(QStringLiteral("Workspace")));
+
+            // Waiting in the member's own pending list.
+            QVERIFY(app.waitFor(QStringLiteral("tile_10")));
+            QVERIFY(app.click(QStringLiteral("tile_10")));
+            QVERIFY(app.waitForScreen(QStringLiteral("ManagePersonalPendingTransactions")));
+            const QJsonArray pending =
+                server
+                    .getJson(QStringLiteral("alltransactions.php?groupCode=48213&phone=%1&scope="
+                                            "personal")
+                                 .arg(member))
+                    .array();
+            for (const QJsonValue &row : pending) {
+                if (row.toObject().value(QLatin1String("receipt")).toString() == code)
+                    tid = row.toObject().value(QLatin1String("t_id")).toString();
+            }
+            QVERIFY2(!tid.isEmpty(), "the contribution is not among the member's pending ones");
+            QVERIFY(app.waitFor(QStringLiteral("transactionCard_") + tid));
+            QCOMPARE(app.text(app.itemIn(app.item(QStringLiteral("transactionCard_") + tid),
+                                         QStringLiteral("amountText"))),
+                     amountText(2500));
+            app.screenshot(QStringLiteral("22-pending"));
+        }
+        QCOMPARE(contributions(), before); // not counted while it waits
+
+        App app;
+        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        QVERIFY(app.waitForScreen(QStringLiteral("LoginSignUpScreen")));
+        logIn(app, admin, QStringLiteral("1234"));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(app.waitForScreen(QStringLiteral("MyGroups")));
+        QVERIFY(app.waitFor(QStringLiteral("groupCard_48213")));
+        QVERIFY(app.click(app.itemIn(app.item(QStringLiteral("groupCard_48213")),
+                                     QStringLiteral("groupNameText"))));
+        QVERIFY(app.waitForScreen(QStringLiteral("Workspace")));
+        // The administration panel's tile for it is not built yet: open it as that tile will.
+        Navigator::instance().openManageTransactions();
+        QVERIFY(app.waitForScreen(QStringLiteral("ManageTransactions")));
+        const QString card = QStringLiteral("transactionCard_") + tid;
+        QVERIFY(app.waitFor(card));
+        app.screenshot(QStringLiteral("23-manage"));
+        QVERIFY(app.click(app.itemIn(app.item(card), QStringLiteral("statusButton"))));
+        QVERIFY(app.waitFor(QStringLiteral("setStatusButton")));
+        QVERIFY(app.click(QStringLiteral("setStatusButton")));
+        QVERIFY(app.waitFor(QStringLiteral("resultOk")));
+        QCOMPARE(app.item(QStringLiteral("resultIcon"))->property("name").toString(),
+                 QStringLiteral("check_circle"));
+        QVERIFY(app.click(QStringLiteral("resultOk")));
+        QCOMPARE(contributions(), before + 2500);
+
+        // Back on the group home, the contributions tile counts it.
+        QTRY_VERIFY(app.find(QStringLiteral("resultOk")) == nullptr);
+        QVERIFY(app.click(QStringLiteral("backButton")));
+        QVERIFY(app.waitForScreen(QStringLiteral("Workspace")));
+        QVERIFY(app.waitFor(QStringLiteral("tile_1")));
+        QVERIFY(app.click(QStringLiteral("refreshButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            app.text(app.itemIn(app.item(QStringLiteral("tile_1")), QStringLiteral("tileValue"))),
+            amountText(before + 2500), 10000);
+        app.screenshot(QStringLiteral("24-home-after-approval"));
+
+        // The contributions tile lists the approved contribution.
+        QVERIFY(app.click(QStringLiteral("tile_1")));
+        QVERIFY(app.waitForScreen(QStringLiteral("CategoryTransactions")));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return app.text(QStringLiteral("headerTitle")).startsWith("Contributions ("); },
+            10000));
+        app.screenshot(QStringLiteral("25-contributions"));
     }
 };
 

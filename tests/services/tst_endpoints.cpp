@@ -212,15 +212,16 @@ private slots:
         row("own transactions by category", personalTransactionsByCategory(v(1), v(2), v(3)).call,
             "GET", "alltransactions_bycatandperson.php",
             pairs({{"phone", e(1)}, {"position", e(2)}, {"groupCode", e(3)}}), none);
-        row("update transaction", updateTransaction(v(1), v(2), v(3), v(4), v(5)).call, "POST",
-            "updatetransaction.php", none,
+        row("update transaction", updateTransaction(v(1), v(2), v(3), v(4), v(5), v(6)).call,
+            "POST", "updatetransaction.php", none,
             pairs({{"amount", e(1)},
                    {"type", e(2)},
                    {"description", e(3)},
                    {"code", e(4)},
-                   {"tid", e(5)}}));
-        row("delete transaction", deleteTransaction(v(1)).call, "POST", "deltransaction.php", none,
-            pairs({{"tid", e(1)}}));
+                   {"tid", e(5)},
+                   {"actor", e(6)}}));
+        row("delete transaction", deleteTransaction(v(1), v(2)).call, "POST", "deltransaction.php",
+            none, pairs({{"tid", e(1)}, {"actor", e(2)}}));
         row("approve or disapprove", approveOrDisapprove(v(1), v(2), v(3)).call, "POST",
             "approveordissapprove.php", none,
             pairs({{"tid", e(1)}, {"status", e(2)}, {"approver", e(3)}}));

@@ -402,7 +402,8 @@ private slots:
                                                      {"type", "Interest Payment"},
                                                      {"description", "corrected"},
                                                      {"code", "-"},
-                                                     {"tid", "55"}}));
+                                                     {"tid", "55"},
+                                                     {"actor", phone}}));
         // A refusal shows the error icon and still reloads on "Ok".
         QCOMPARE(feedback.lastKind(), ScreenState::ResultKind::Error);
         QCOMPARE(feedback.lastTitle(), QStringLiteral("Update Transaction"));
@@ -447,7 +448,7 @@ private slots:
         QCOMPARE(m_state->busyHeading(), QStringLiteral("Delete Transaction"));
         QTRY_COMPARE(feedback.dialogs(), 1);
         QCOMPARE(Fixtures::formFields(requestsTo(*m_server, "deltransaction.php").first().body),
-                 (QList<std::pair<QString, QString>>{{"tid", "9"}}));
+                 (QList<std::pair<QString, QString>>{{"tid", "9"}, {"actor", phone}}));
         QCOMPARE(feedback.lastTitle(), QStringLiteral("Transaction"));
 
         m_state->acknowledgeResult();
