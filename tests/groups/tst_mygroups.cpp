@@ -55,16 +55,6 @@ QString formValue(const RecordedRequest &request, const char *name)
     return Fixtures::formValue(request.body, QString::fromLatin1(name));
 }
 
-QList<RecordedRequest> requestsTo(const ScriptedServer &server, const QByteArray &endpoint)
-{
-    QList<RecordedRequest> found;
-    for (const RecordedRequest &request : server.requests()) {
-        if (request.endpoint() == endpoint)
-            found.append(request);
-    }
-    return found;
-}
-
 } // namespace
 
 class TestMyGroups : public QObject
@@ -89,7 +79,7 @@ class TestMyGroups : public QObject
     bool waitForLoads(int count)
     {
         return QTest::qWaitFor(
-            [&] { return requestsTo(*m_server, "getgroups.php").size() >= count; }, 5000);
+            [&] { return m_server->requestsTo("getgroups.php").size() >= count; }, 5000);
     }
 
 private slots:
@@ -105,8 +95,7 @@ private slots:
     void loadShowsTheServicesOrder()
     {
         start(mixedGroups);
-        QCOMPARE(requestsTo(*m_server, "getgroups.php").at(0).query,
-                 QByteArray("phone=0712345678"));
+        QCOMPARE(m_server->requestsTo("getgroups.php").at(0).query, QByteArray("phone=0712345678"));
         QCOMPARE(shownNames(*m_state),
                  QStringList({"beta", "ABC SAVERS", "Mama Mboga", "alpha", "Cedar"}));
         QCOMPARE(m_state->title(), QStringLiteral("Your Groups (5)"));
@@ -299,7 +288,7 @@ private slots:
             QCOMPARE(snackbars.count(), 1);
             QCOMPARE(snackbars.at(0).at(0).toString(), snackbar);
             QVERIFY(!m_state->busy());
-            QVERIFY(requestsTo(*m_server, "creategroup.php").isEmpty());
+            QVERIFY(m_server->requestsTo("creategroup.php").isEmpty());
             return;
         }
         QVERIFY(m_state->busy());
@@ -307,7 +296,7 @@ private slots:
         QCOMPARE(m_state->busyHeading(), QStringLiteral("Group"));
         QVERIFY(results.wait());
         QVERIFY(!m_state->busy());
-        const RecordedRequest sent = requestsTo(*m_server, "creategroup.php").at(0);
+        const RecordedRequest sent = m_server->requestsTo("creategroup.php").at(0);
         QCOMPARE(formValue(sent, "groupCreator"), phone);
         QCOMPARE(formValue(sent, "groupName"), sentName);
         QCOMPARE(formValue(sent, "groupSize"), size.trimmed());
@@ -418,7 +407,7 @@ private slots:
         QCOMPARE(m_state->busyMessage(),
                  QStringLiteral("Please wait as we add you to the group.."));
         QVERIFY(results.wait());
-        const RecordedRequest request = requestsTo(*m_server, "joingroup.php").at(0);
+        const RecordedRequest request = m_server->requestsTo("joingroup.php").at(0);
         QCOMPARE(formValue(request, "phone"), phone);
         QCOMPARE(formValue(request, "groupCode"), sent);
     }
@@ -485,8 +474,8 @@ private slots:
         // The next statistics call is the first one: none was made for the deactivated group.
         m_state->openGroup(1);
         QVERIFY(QTest::qWaitFor(
-            [&] { return !requestsTo(*m_server, "usageStatistics.php").isEmpty(); }, 5000));
-        const auto usage = requestsTo(*m_server, "usageStatistics.php");
+            [&] { return !m_server->requestsTo("usageStatistics.php").isEmpty(); }, 5000));
+        const auto usage = m_server->requestsTo("usageStatistics.php");
         QCOMPARE(usage.size(), 1);
         QCOMPARE(formValue(usage.at(0), "groupCode"), QStringLiteral("48213"));
     }

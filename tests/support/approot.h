@@ -8,6 +8,22 @@
 #include <QQuickWindow>
 #include <QTest>
 
+// The item of that name in root's item tree (list delegates live there, not among their
+// view's QObject children); null when there is none.
+inline QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    const auto children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 class AppRoot
 {
 public:

@@ -317,3 +317,13 @@ void ScriptedServer::accept(QTcpSocket *socket)
 {
     new Connection(this, socket);
 }
+
+QList<RecordedRequest> ScriptedServer::requestsTo(const QByteArray &endpoint) const
+{
+    QList<RecordedRequest> found;
+    for (const RecordedRequest &request : requests()) {
+        if (request.endpoint() == endpoint)
+            found.append(request);
+    }
+    return found;
+}

@@ -95,6 +95,8 @@ public:
     void route(const QByteArray &endpoint, const Reply &reply);
 
     [[nodiscard]] QList<RecordedRequest> requests() const;
+    // The requests received for one endpoint file (e.g. "getgroups.php"), in order.
+    [[nodiscard]] QList<RecordedRequest> requestsTo(const QByteArray &endpoint) const;
     // Waits (running the event loop) until at least count requests have arrived.
     bool waitForRequests(int count, int timeoutMs = 5000) const;
 

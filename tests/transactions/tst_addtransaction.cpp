@@ -1,4 +1,5 @@
 #include "addtransaction.h"
+#include "approot.h"
 #include "fixtures.h"
 #include "myhttpoverrides.h"
 #include "scriptedserver.h"
@@ -77,19 +78,6 @@ Fields sentForm(const QString &forPhone, const QString &type, const QString &cod
             {"guaranteed_amount", "0"}};
 }
 
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class TestAddTransaction : public QObject
@@ -106,16 +94,6 @@ private:
         group.adminRecords = adminRecords ? QStringLiteral("1") : QStringLiteral("0");
         group.contributionEvents = contributionEvents ? QStringLiteral("1") : QStringLiteral("0");
         Session::instance().openGroup(group);
-    }
-
-    [[nodiscard]] QList<RecordedRequest> requestsTo(const QByteArray &endpoint) const
-    {
-        QList<RecordedRequest> found;
-        for (const RecordedRequest &request : m_server->requests()) {
-            if (request.endpoint() == endpoint)
-                found.append(request);
-        }
-        return found;
     }
 
     // A started state whose types, events and members have arrived.
@@ -150,7 +128,7 @@ private:
             return {};
         if (!QTest::qWaitFor([&] { return shown.dialogs() > dialogs; }))
             return {};
-        const auto sent = requestsTo("createloantransaction.php");
+        const auto sent = m_server->requestsTo("createloantransaction.php");
         return sent.isEmpty() ? QByteArray() : sent.last().body;
     }
 
@@ -230,10 +208,10 @@ private slots:
         QVERIFY(state);
         QAbstractItemModelTester tester(state->members(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QCOMPARE(requestsTo("gettransactioncats.php").at(0).query, "groupCode=48213");
-        QCOMPARE(requestsTo("contributionEvent.php").at(0).query,
+        QCOMPARE(m_server->requestsTo("gettransactioncats.php").at(0).query, "groupCode=48213");
+        QCOMPARE(m_server->requestsTo("contributionEvent.php").at(0).query,
                  "groupCode=48213&category=getevents");
-        QCOMPARE(requestsTo("getmembers.php").at(0).query, "groupCode=48213");
+        QCOMPARE(m_server->requestsTo("getmembers.php").at(0).query, "groupCode=48213");
         QCOMPARE(state->transactionTypes().size(), 7);
         QCOMPARE(state->selectedType(), QStringLiteral("Contribution Payment"));
         QCOMPARE(state->selectedEvent(), QStringLiteral("Harambee 2026"));
@@ -291,7 +269,7 @@ private slots:
         state->setSelectedType(type);
         if (!chosenLoanId.isEmpty()) {
             QTRY_COMPARE(state->loanIds(), (QStringList{"JD-712", "JD-9400"}));
-            QCOMPARE(requestsTo("getuserLoanIDs.php").at(0).query,
+            QCOMPARE(m_server->requestsTo("getuserLoanIDs.php").at(0).query,
                      "phone=0712345678&groupCode=48213");
             state->setSelectedLoanId(chosenLoanId);
         }
@@ -364,7 +342,8 @@ private slots:
             state->selectMember(tapped);
         state->setSelectedType(QStringLiteral("Loan Payment"));
         QTRY_VERIFY(!state->loanIds().isEmpty());
-        QCOMPARE(formValue(requestsTo("getuserLoanIDs.php").last().query, QStringLiteral("phone")),
+        QCOMPARE(formValue(m_server->requestsTo("getuserLoanIDs.php").last().query,
+                           QStringLiteral("phone")),
                  expected);
         state->setSelectedLoanId(QStringLiteral("JD-712"));
         fillIn(*state);
@@ -475,7 +454,8 @@ private slots:
         }
         auto state = std::make_unique<AddTransactionState>();
         state->start();
-        QTRY_VERIFY(requestsTo("gettransactioncats.php").size() == 1 && !state->loadingMembers());
+        QTRY_VERIFY(m_server->requestsTo("gettransactioncats.php").size() == 1 &&
+                    !state->loadingMembers());
         QTRY_VERIFY(!state->events().isEmpty());
         Feedback shown(state.get());
         fillIn(*state);
@@ -484,7 +464,7 @@ private slots:
             state->setAmountText(QString());
         if (situation == QLatin1String("no loan id") || situation == QLatin1String("no loans")) {
             state->setSelectedType(QStringLiteral("Loan Payment"));
-            QTRY_COMPARE(requestsTo("getuserLoanIDs.php").size(), 1);
+            QTRY_COMPARE(m_server->requestsTo("getuserLoanIDs.php").size(), 1);
             QTRY_COMPARE(state->selectedLoanId(), QString());
         }
         if (situation == QLatin1String("nobody shown")) {
@@ -499,7 +479,7 @@ private slots:
         QVERIFY(!state->busy());
         QVERIFY(!Navigator::instance().loading());
         QTest::qWait(50); // any request would have been sent at once
-        QCOMPARE(requestsTo("createloantransaction.php").size(), 0);
+        QCOMPARE(m_server->requestsTo("createloantransaction.php").size(), 0);
     }
 
     void failedSubmission_data()

@@ -1,3 +1,4 @@
+#include "approot.h"
 #include "categorytransactions.h"
 #include "fixtures.h"
 #include "myhttpoverrides.h"
@@ -74,29 +75,6 @@ QStringList shownTids(const CategoryTransactionsState &state)
     for (int row = 0; row < state.transactionList().count(); ++row)
         tids.append(state.transactionList().recordAt(row)->transaction.t_id.value_or(QString()));
     return tids;
-}
-
-QList<RecordedRequest> requestsTo(const ScriptedServer &server, const QByteArray &endpoint)
-{
-    QList<RecordedRequest> found;
-    for (const RecordedRequest &request : server.requests()) {
-        if (request.endpoint() == endpoint)
-            found.append(request);
-    }
-    return found;
-}
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -438,7 +416,7 @@ private slots:
         QCOMPARE(m_state->busyHeading(), QStringLiteral("Payment.."));
         QTRY_COMPARE(feedback.dialogs(), 1);
         QVERIFY(!m_state->busy());
-        const QList<RecordedRequest> sent = requestsTo(*m_server, "submitcodetransaction.php");
+        const QList<RecordedRequest> sent = m_server->requestsTo("submitcodetransaction.php");
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.at(0).method, QByteArray("POST"));
         QCOMPARE(Fixtures::formFields(sent.at(0).body),
@@ -449,10 +427,10 @@ private slots:
         QCOMPARE(feedback.lastMessage(), QStringLiteral("Payment received"));
         // The dialog waits for "Ok", which closes it and loads the list again; the code stays.
         QVERIFY(m_state->paymentOpen());
-        const auto loadsBefore = requestsTo(*m_server, "alltransactions_bycatandperson.php").size();
+        const auto loadsBefore = m_server->requestsTo("alltransactions_bycatandperson.php").size();
         m_state->acknowledgeResult();
         QVERIFY(!m_state->paymentOpen());
-        QTRY_COMPARE(requestsTo(*m_server, "alltransactions_bycatandperson.php").size(),
+        QTRY_COMPARE(m_server->requestsTo("alltransactions_bycatandperson.php").size(),
                      loadsBefore + 1);
         QCOMPARE(m_state->codeText(), QStringLiteral(" QKA12BCD9 "));
     }
@@ -565,7 +543,7 @@ private slots:
         QCOMPARE(state->category(), 6);
         QCOMPARE(state->scope(), personal);
         QTRY_COMPARE(state->title(), QStringLiteral("Your Unpaid Loans (5)"));
-        QVERIFY(requestsTo(*m_server, "alltransactions_bycatandperson.php")
+        QVERIFY(m_server->requestsTo("alltransactions_bycatandperson.php")
                     .at(0)
                     .query.startsWith("phone=0712345678&position=6&"));
         QQuickItem *header = findItem(window->contentItem(), QStringLiteral("headerTitle"));

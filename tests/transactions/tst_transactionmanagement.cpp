@@ -60,16 +60,6 @@ QStringList shownIds(const TransactionListState &state)
     return ids;
 }
 
-QList<RecordedRequest> requestsTo(const ScriptedServer &server, const QByteArray &endpoint)
-{
-    QList<RecordedRequest> found;
-    for (const RecordedRequest &request : server.requests()) {
-        if (request.endpoint() == endpoint)
-            found.append(request);
-    }
-    return found;
-}
-
 enum class Action { Status, Edit, Delete };
 
 } // namespace
@@ -101,7 +91,7 @@ class TestTransactionManagement : public QObject
     bool waitForLoads(int count)
     {
         return QTest::qWaitFor(
-            [&] { return requestsTo(*m_server, "alltransactions.php").size() >= count; }, 5000);
+            [&] { return m_server->requestsTo("alltransactions.php").size() >= count; }, 5000);
     }
 
     // Opens the dialog of action on the card at row (the status change's confirmation, the
@@ -183,7 +173,7 @@ private slots:
         QFETCH(bool, personal);
         QFETCH(QByteArray, query);
         start(personal, mixed);
-        const QList<RecordedRequest> loads = requestsTo(*m_server, "alltransactions.php");
+        const QList<RecordedRequest> loads = m_server->requestsTo("alltransactions.php");
         QCOMPARE(loads.size(), 1);
         QCOMPARE(loads.first().method, QByteArray("GET"));
         QCOMPARE(loads.first().query, query);
@@ -345,7 +335,7 @@ private slots:
         QCOMPARE(m_state->busyHeading(), sent + " Transaction");
         QTRY_VERIFY(!m_state->busy());
 
-        const RecordedRequest request = requestsTo(*m_server, "approveordissapprove.php").first();
+        const RecordedRequest request = m_server->requestsTo("approveordissapprove.php").first();
         QCOMPARE(Fixtures::formFields(request.body),
                  (QList<std::pair<QString, QString>>{
                      {"tid", "77"}, {"status", sent}, {"approver", phone}}));
@@ -380,8 +370,7 @@ private slots:
         QCOMPARE(m_state->typeNames(),
                  QStringList({"Loan Payment", "Interest Payment", "Contribution Payment"}));
         QCOMPARE(m_state->editType(), QStringLiteral("Interest Payment"));
-        const RecordedRequest typesRequest =
-            requestsTo(*m_server, "gettransactioncats.php").first();
+        const RecordedRequest typesRequest = m_server->requestsTo("gettransactioncats.php").first();
         QCOMPARE(typesRequest.method, QByteArray("POST"));
         QCOMPARE(typesRequest.query, QByteArray());
         QCOMPARE(typesRequest.body, QByteArray());
@@ -396,7 +385,7 @@ private slots:
         QTRY_COMPARE(feedback.dialogs(), 1);
         QVERIFY(!m_state->busy());
 
-        const RecordedRequest request = requestsTo(*m_server, "updatetransaction.php").first();
+        const RecordedRequest request = m_server->requestsTo("updatetransaction.php").first();
         QCOMPARE(Fixtures::formFields(request.body),
                  (QList<std::pair<QString, QString>>{{"amount", "350"},
                                                      {"type", "Interest Payment"},
@@ -447,7 +436,7 @@ private slots:
                  QStringLiteral("Please wait as we delete the transaction.."));
         QCOMPARE(m_state->busyHeading(), QStringLiteral("Delete Transaction"));
         QTRY_COMPARE(feedback.dialogs(), 1);
-        QCOMPARE(Fixtures::formFields(requestsTo(*m_server, "deltransaction.php").first().body),
+        QCOMPARE(Fixtures::formFields(m_server->requestsTo("deltransaction.php").first().body),
                  (QList<std::pair<QString, QString>>{{"tid", "9"}, {"actor", phone}}));
         QCOMPARE(feedback.lastTitle(), QStringLiteral("Transaction"));
 
@@ -501,7 +490,7 @@ private slots:
         QCOMPARE(finished.count(), 0);
         // The dialog stays as it was, over the list as it was.
         QCOMPARE(m_state->transactions()->searchText(), QStringLiteral("wanj"));
-        QCOMPARE(requestsTo(*m_server, "alltransactions.php").size(), 1);
+        QCOMPARE(m_server->requestsTo("alltransactions.php").size(), 1);
         if (action == Action::Edit) {
             QCOMPARE(m_state->editCode(), QStringLiteral("NEWCODE"));
             QCOMPARE(m_state->editAmount(), QStringLiteral("250.0"));
@@ -511,7 +500,7 @@ private slots:
         m_server->enqueue(endpoint, Reply::json(200, command(1, "Done")));
         confirm(action);
         QTRY_COMPARE(feedback.dialogs(), 1);
-        const QList<RecordedRequest> sent = requestsTo(*m_server, endpoint);
+        const QList<RecordedRequest> sent = m_server->requestsTo(endpoint);
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent.last().body, sent.first().body);
         QCOMPARE(Fixtures::formValue(sent.last().body, QStringLiteral("tid")),
