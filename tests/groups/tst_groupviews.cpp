@@ -1,13 +1,12 @@
 #include "appfonts.h"
 #include "fixtures.h"
-#include "myhttpoverrides.h"
+#include "screenscene.h"
 #include "scriptedserver.h"
 #include "theme.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQuickItem>
@@ -24,61 +23,13 @@ namespace {
 const QString phone = QStringLiteral("0712345678");
 const QString code = QStringLiteral("48213");
 
-// One screen of the groups folder as the navigation stack shows it, in a phone-sized window,
-// with the engine's network set up as the app sets it (pictures go through it too).
-class Scene
+// The named style of the theme, as views reach it.
+QObject *styleOf(ScreenScene &scene, const char *name)
 {
-public:
-    bool load(const QByteArray &screen)
-    {
-        m_engine.setNetworkAccessManagerFactory(&m_overrides);
-        m_engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&m_engine);
-        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Kovalo\n"
-                          "ApplicationWindow { width: 411; height: 823; visible: true\n"
-                          "  StackView { anchors.fill: parent; initialItem: " +
-                              screen + " {} } }\n",
-                          QUrl(QStringLiteral("qrc:/scene.qml")));
-        m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
-        if (!m_window) {
-            qWarning() << component.errorString();
-            return false;
-        }
-        return QTest::qWaitForWindowExposed(m_window.get());
-    }
-
-    [[nodiscard]] QQuickItem *item(const QString &name) const
-    {
-        return find(m_window->contentItem(), name);
-    }
-
-    // List delegates hang in the item tree only, not among their view's QObject children.
-    static QQuickItem *find(QQuickItem *root, const QString &name)
-    {
-        if (!root)
-            return nullptr;
-        if (root->objectName() == name)
-            return root;
-        for (QQuickItem *child : root->childItems()) {
-            if (QQuickItem *found = find(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
-    // The named style of the theme, as views reach it.
-    [[nodiscard]] QObject *style(const char *name)
-    {
-        auto *theme =
-            m_engine.singletonInstance<ThemeProvider *>(qmlTypeId("Kovalo", 1, 0, "Theme"));
-        return theme ? theme->property(name).value<QObject *>() : nullptr;
-    }
-
-private:
-    MyHttpOverrides m_overrides;
-    QQmlEngine m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-};
+    auto *theme =
+        scene.engine().singletonInstance<ThemeProvider *>(qmlTypeId("Kovalo", 1, 0, "Theme"));
+    return theme ? theme->property(name).value<QObject *>() : nullptr;
+}
 
 QByteArray groupList(const QString &name, const QString &members)
 {
@@ -184,13 +135,13 @@ private slots:
         const QString raw = injected(text);
         m_server->route("getgroups.php", Reply::json(200, groupList(raw, raw)));
 
-        Scene scene;
+        ScreenScene scene;
         QVERIFY(scene.load("MyGroups"));
         QTRY_VERIFY(scene.item(QStringLiteral("groupCard_") + code));
         QQuickItem *card = scene.item(QStringLiteral("groupCard_") + code);
-        QCOMPARE(shown(Scene::find(card, QStringLiteral("groupNameText"))), plainly(raw.toUpper()));
+        QCOMPARE(shown(findItem(card, QStringLiteral("groupNameText"))), plainly(raw.toUpper()));
         // Not a number of members: the label keeps the service's text.
-        QCOMPARE(shown(Scene::find(card, QStringLiteral("membersText"))),
+        QCOMPARE(shown(findItem(card, QStringLiteral("membersText"))),
                  plainly(raw + QStringLiteral(" MEMBER")));
         settle("/kovaloapi/chamaimages/logo.png");
         QVERIFY(!askedFor(*m_server, "/t.png"));
@@ -204,7 +155,7 @@ private slots:
         const QString raw = injected(text);
         storeOpenGroup(raw);
 
-        Scene scene;
+        ScreenScene scene;
         QVERIFY(scene.load("Home"));
         QTRY_COMPARE(scene.item(QStringLiteral("headerTitle"))->property("text").toString(), raw);
         QCOMPARE(shown(scene.item(QStringLiteral("headerTitle"))), plainly(raw));
@@ -218,23 +169,23 @@ private slots:
     {
         m_server->route("getgroups.php",
                         Reply::json(200, groupList(QStringLiteral("Umoja"), QStringLiteral("3"))));
-        Scene list;
+        ScreenScene list;
         QVERIFY(list.load("MyGroups"));
         QTRY_VERIFY(list.item(QStringLiteral("groupLogo")));
         QCOMPARE(list.item(QStringLiteral("groupLogo"))->property("fill").value<QColor>(),
                  ThemeProvider::priAccentColor());
 
         storeOpenGroup(QStringLiteral("Umoja"));
-        Scene home;
+        ScreenScene home;
         QVERIFY(home.load("Home"));
         QTRY_VERIFY(home.item(QStringLiteral("tile_1")));
         auto *tile = home.item(QStringLiteral("tile_1"));
-        const auto styleOf = [tile](const char *name) {
-            QQuickItem *text = Scene::find(tile, QString::fromLatin1(name));
+        const auto styleIn = [tile](const char *name) {
+            QQuickItem *text = findItem(tile, QString::fromLatin1(name));
             return text ? text->property("textStyle").value<QObject *>() : nullptr;
         };
-        QCOMPARE(styleOf("tileTitle"), home.style("labelPriSmallColorText"));
-        QCOMPARE(styleOf("tileValue"), home.style("smallAccentText"));
+        QCOMPARE(styleIn("tileTitle"), styleOf(home, "labelPriSmallColorText"));
+        QCOMPARE(styleIn("tileValue"), styleOf(home, "smallAccentText"));
 
         QQmlExpression stops(qmlContext(home.item(QStringLiteral("homeStrip"))),
                              home.item(QStringLiteral("homeStrip")),

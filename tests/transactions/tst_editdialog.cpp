@@ -1,9 +1,8 @@
 #include "appfonts.h"
 #include "fixtures.h"
-#include "myhttpoverrides.h"
+#include "screenscene.h"
 #include "scriptedserver.h"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -17,53 +16,6 @@ Q_IMPORT_QML_PLUGIN(KovaloPlugin)
 namespace {
 
 const QString phone = QStringLiteral("0712345678");
-
-// One transaction screen as the navigation stack shows it, in a phone-sized window.
-class Scene
-{
-public:
-    bool load(const QByteArray &screen)
-    {
-        m_engine.setNetworkAccessManagerFactory(&m_overrides);
-        m_engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&m_engine);
-        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Kovalo\n"
-                          "ApplicationWindow { width: 411; height: 823; visible: true\n"
-                          "  StackView { anchors.fill: parent; initialItem: " +
-                              screen + " {} } }\n",
-                          QUrl(QStringLiteral("qrc:/scene.qml")));
-        m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
-        if (!m_window) {
-            qWarning() << component.errorString();
-            return false;
-        }
-        return QTest::qWaitForWindowExposed(m_window.get());
-    }
-
-    // Popups hang under the window's overlay, which is in the item tree too.
-    [[nodiscard]] QQuickItem *item(const QString &name) const
-    {
-        return find(m_window->contentItem(), name);
-    }
-
-    static QQuickItem *find(QQuickItem *root, const QString &name)
-    {
-        if (!root)
-            return nullptr;
-        if (root->objectName() == name)
-            return root;
-        for (QQuickItem *child : root->childItems()) {
-            if (QQuickItem *found = find(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
-private:
-    MyHttpOverrides m_overrides;
-    QQmlEngine m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-};
 
 QString textOf(const QQuickItem *item)
 {
@@ -114,11 +66,11 @@ private slots:
     void filledFromTheTransaction()
     {
         QFETCH(QByteArray, screen);
-        Scene scene;
+        ScreenScene scene;
         QVERIFY(scene.load(screen));
         QTRY_VERIFY(scene.item(QStringLiteral("transactionCard_55")));
-        QQuickItem *edit = Scene::find(scene.item(QStringLiteral("transactionCard_55")),
-                                       QStringLiteral("editButton"));
+        QQuickItem *edit = findItem(scene.item(QStringLiteral("transactionCard_55")),
+                                    QStringLiteral("editButton"));
         QVERIFY(edit);
         QVERIFY(QMetaObject::invokeMethod(edit, "clicked"));
 
