@@ -17,16 +17,19 @@
 class ScreenScene
 {
 public:
-    // screen: a type of the Kovalo module, e.g. "MyGroups".
-    bool load(const QByteArray &screen)
+    // screen: a type of the Kovalo module, e.g. "MyGroups", or one with its initial
+    // properties, e.g. "CategoryTransactions { category: 6 }".
+    bool load(QByteArray screen)
     {
+        if (!screen.contains('{'))
+            screen += " {}";
         m_engine.setNetworkAccessManagerFactory(&m_overrides);
         m_engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&m_engine);
         component.setData("import QtQuick\nimport QtQuick.Controls\nimport Kovalo\n"
                           "ApplicationWindow { width: 411; height: 823; visible: true\n"
                           "  StackView { anchors.fill: parent; initialItem: " +
-                              screen + " {} } }\n",
+                              screen + " } }\n",
                           QUrl(QStringLiteral("qrc:/scene.qml")));
         m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
         if (!m_window) {

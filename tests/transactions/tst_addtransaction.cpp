@@ -2,6 +2,7 @@
 #include "approot.h"
 #include "fixtures.h"
 #include "myhttpoverrides.h"
+#include "screenscene.h"
 #include "scriptedserver.h"
 #include "theme.h"
 #include "webservice.h"
@@ -157,19 +158,9 @@ private slots:
     void viewFollowsTheState()
     {
         openGroup(QStringLiteral("2"));
-        MyHttpOverrides overrides;
-        QQmlEngine engine;
-        engine.setNetworkAccessManagerFactory(&overrides);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData(
-            "import QtQuick\nimport QtQuick.Controls\nimport Kovalo\n"
-            "ApplicationWindow { width: 411; height: 823; visible: true\n"
-            "  StackView { anchors.fill: parent; initialItem: AddTransaction {} } }\n",
-            QUrl(QStringLiteral("qrc:/scene.qml")));
-        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
-        QVERIFY2(window, qPrintable(component.errorString()));
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ScreenScene scene;
+        QVERIFY(scene.load("AddTransaction"));
+        QQuickWindow *window = scene.window();
         QQuickItem *root = window->contentItem();
         QVERIFY(findItem(root, QStringLiteral("AddTransaction")));
         auto *state =

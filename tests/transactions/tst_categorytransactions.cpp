@@ -3,6 +3,7 @@
 #include "fixtures.h"
 #include "myhttpoverrides.h"
 #include "navigator.h"
+#include "screenscene.h"
 #include "scriptedserver.h"
 
 #include <QAbstractItemModelTester>
@@ -524,20 +525,11 @@ private slots:
     {
         m_server->route("alltransactions_bycatandperson.php", Reply::json(200, mixed));
         Session::instance().carried().mpesaCode = QStringLiteral("QK1");
-        MyHttpOverrides overrides;
-        QQmlEngine engine;
-        engine.setNetworkAccessManagerFactory(&overrides);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Kovalo\n"
-                          "ApplicationWindow { width: 411; height: 823; visible: true\n"
-                          "  StackView { anchors.fill: parent; initialItem: CategoryTransactions {"
-                          " category: 6; scope: Navigator.Personal;"
-                          " heading: \"Your Unpaid Loans\" } } }\n",
-                          QUrl(QStringLiteral("qrc:/scene.qml")));
-        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
-        QVERIFY2(window, qPrintable(component.errorString()));
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ScreenScene scene;
+        QVERIFY(scene.load("CategoryTransactions {"
+                           " category: 6; scope: Navigator.Personal;"
+                           " heading: \"Your Unpaid Loans\" }"));
+        QQuickWindow *window = scene.window();
         auto *state = window->findChild<CategoryTransactionsState *>();
         QVERIFY(state);
         QCOMPARE(state->category(), 6);
@@ -556,7 +548,7 @@ private slots:
 
         // A tap on the unpaid card opens the dialog with the code kept from before.
         const QPointF centre = card->mapToScene(QPointF(card->width() / 2, card->height() / 2));
-        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
         QTRY_VERIFY(state->paymentOpen());
         auto *dialog = window->findChild<QObject *>(QStringLiteral("paymentDialog"));
         QVERIFY(dialog);
