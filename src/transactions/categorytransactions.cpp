@@ -5,6 +5,7 @@
 #include "navigator.h"
 #include "pictures.h"
 #include "session.h"
+#include "transactionliststate.h"
 
 #include <QLocale>
 
@@ -164,19 +165,14 @@ void CategoryTransactionsState::setCodeText(const QString &text)
 
 QString CategoryTransactionsState::searchAmount(double amount)
 {
-    QString text = QString::number(amount, 'f', QLocale::FloatingPointShortest);
-    if (!text.contains(QLatin1Char('.')))
-        text += QStringLiteral(".0");
-    return text;
+    return TransactionListState::decimalText(amount);
 }
 
 QString CategoryTransactionsState::loanLine(const Transaction &transaction)
 {
-    static const std::array<QString, 4> withoutLoan{
-        QStringLiteral("Contribution Payment"), QStringLiteral("Lateness Fine"),
-        QStringLiteral("Group Expense"), QStringLiteral("Membership Fee")};
+    // The same rule as the management cards.
     const QString type = textOf(transaction.t_type);
-    if (std::find(withoutLoan.cbegin(), withoutLoan.cend(), type) != withoutLoan.cend())
+    if (!TransactionListState::hasLoanLine(type))
         return {};
     return QStringLiteral("Loan ID: ") + textOf(transaction.loanID);
 }
