@@ -31,6 +31,9 @@ StackView {
     Component { id: allMembersPage; AllMembers {} }
     Component { id: adminPanelPage; AdminPanel {} }
     Component { id: manageTransactionsPage; ManageTransactions {} }
+    Component { id: groupSettingsPage; GroupSettings {} }
+    Component { id: memberManagementPage; MemberManagement {} }
+    Component { id: reportViewerPage; ReportViewer {} }
 
     function componentFor(page) {
         switch (page) {
@@ -43,6 +46,9 @@ StackView {
         case Navigator.AllMembers: return allMembersPage
         case Navigator.AdminPanel: return adminPanelPage
         case Navigator.ManageTransactions: return manageTransactionsPage
+        case Navigator.GroupSettings: return groupSettingsPage
+        case Navigator.MemberManagement: return memberManagementPage
+        case Navigator.ReportViewer: return reportViewerPage
         }
         return null
     }

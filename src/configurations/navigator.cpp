@@ -81,6 +81,21 @@ void Navigator::openManageTransactions()
     open(Page::ManageTransactions);
 }
 
+void Navigator::openGroupSettings()
+{
+    open(Page::GroupSettings);
+}
+
+void Navigator::openMemberManagement()
+{
+    open(Page::MemberManagement);
+}
+
+void Navigator::openReportViewer(const QVariantMap &report)
+{
+    open(Page::ReportViewer, report);
+}
+
 void Navigator::back()
 {
     if (loading() || m_pages.isEmpty())

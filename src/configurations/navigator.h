@@ -38,6 +38,9 @@ public:
         AllMembers,
         AdminPanel,
         ManageTransactions,
+        GroupSettings,
+        MemberManagement,
+        ReportViewer,
     };
     Q_ENUM(Page)
 
@@ -69,6 +72,11 @@ public:
     Q_INVOKABLE void openAdminPanel();
     // The administrators' transaction management.
     Q_INVOKABLE void openManageTransactions();
+    Q_INVOKABLE void openGroupSettings();
+    Q_INVOKABLE void openMemberManagement();
+    // One report of the report list, with the options chosen there; the viewer's initial
+    // properties are the map's keys.
+    Q_INVOKABLE void openReportViewer(const QVariantMap &report);
 
     // The system back action, and every page's back arrow.
     Q_INVOKABLE void back();

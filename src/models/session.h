@@ -66,6 +66,18 @@ public:
         QString loanId;
         // The Submit MPESA dialog of the transaction lists: its code is never emptied.
         QString mpesaCode;
+        // The administration panel's Send Message dialog: the kind of the next broadcast,
+        // "push" or "sms".
+        QString adminMessageKind = QStringLiteral("push");
+        // Member management's name editor: open or not, the position in the shown members
+        // it belongs to, and its two texts.
+        bool nameEditorOpen = false;
+        int nameEditorPosition = -1;
+        QString nameEditorFirst;
+        QString nameEditorSecond;
+        // The activity feed's Member Broadcast dialog: subject and message.
+        QString postSubject;
+        QString postMessage;
     };
 
     // The application's session; made on first use, after the application names are set.

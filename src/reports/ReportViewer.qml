@@ -1,0 +1,13 @@
+import QtQuick
+import QtQuick.Controls
+import Kovalo
+
+// Not built yet: a titled page that can be left like any other.
+Page {
+    objectName: "ReportViewer"
+
+    header: AppHeader {
+        title: "Report"
+        showBack: true
+    }
+}
