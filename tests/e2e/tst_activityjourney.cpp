@@ -102,7 +102,7 @@ private slots:
         // The list option of the settings shows plain cards on the next visit.
         QVERIFY(app.click(QStringLiteral("tab_settings")));
         QVERIFY(app.waitFor(QStringLiteral("timelineRow")));
-        QVERIFY(app.click(QStringLiteral("timelineRow")));
+        QVERIFY(app.click(QStringLiteral("timelineRowSwitch")));
         QTRY_VERIFY(Session::instance().deviceOption(Session::DeviceOption::TimeLine));
         QVERIFY(app.click(QStringLiteral("tab_activity")));
         QVERIFY(app.waitFor(QStringLiteral("activityCard_0")));
