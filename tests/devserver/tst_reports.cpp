@@ -93,7 +93,7 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::newRow("plain") << "Group Statement" << "Every approved transaction";
         QTest::newRow("reserved characters")
-            << "Loans & Fines #2 = all\nsecond line" << "a+b=c & 50% off?";
+            << "Loans & Fines #2 = all\nsecond line" << "a+b=c & 50% more?";
     }
 
     void titleArrivesIntact()
@@ -102,7 +102,7 @@ private slots:
         QFETCH(QString, description);
         const auto answer = fetch<QByteArray>(Endpoints::report(query("1", title, description)).url());
         QVERIFY(answer);
-        QVERIFY2(answer->ok(), qPrintable(answer->failure().message));
+        QVERIFY2(answer->ok(), answer->ok() ? "" : qPrintable(answer->failure().detail));
         QVERIFY(answer->value().startsWith("%PDF-"));
         const QString text = pdfText(answer->value());
         QStringList shown;
