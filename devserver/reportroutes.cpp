@@ -260,7 +260,7 @@ ReportDocument buildReport(Service &service, const Params &params)
             continue;
         if (!event.isEmpty() && str(entry.row, "event") != event)
             continue;
-        document.rows << QStringList{entry.created.left(16),
+        document.rows << QStringList{entry.created.left(10),
                                      str(entry.row, "fname") + QLatin1Char(' ') +
                                          str(entry.row, "lname"),
                                      entry.type,

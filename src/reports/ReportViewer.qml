@@ -11,9 +11,8 @@ ScreenPage {
     objectName: "ReportViewer"
     screenState: viewer
 
-    // The report list's values (Navigator.openReportViewer).
+    // The report list's values (Navigator.openReportViewer); "title" is the page's own.
     property string position
-    property string title
     property string description
     property string startDate
     property string endDate
@@ -36,6 +35,15 @@ ScreenPage {
 
     onRetryRequested: viewer.reload()
 
+    // A phone's screen is narrower than the page: the page's width fills the screen's.
+    function fitWidth() {
+        if (pdf.status !== PdfDocument.Ready || pdfView.width <= 0)
+            return
+        pdfView.scaleToWidth(pdfView.width, pdfView.height)
+        pdfView.goToPage(0)
+    }
+    onWidthChanged: fitWidth()
+
     header: AppHeader {
         title: page.title
         showBack: true
@@ -53,8 +61,10 @@ ScreenPage {
         objectName: "pdfDocument"
         source: viewer.document
         onStatusChanged: {
-            if (status === PdfDocument.Error && viewer.document.toString() !== "")
+            if (pdf.status === PdfDocument.Error && viewer.document.toString() !== "")
                 viewer.documentUnreadable()
+            else if (pdf.status === PdfDocument.Ready)
+                Qt.callLater(page.fitWidth)
         }
     }
 
