@@ -61,8 +61,9 @@ ScreenPage {
         objectName: "pdfDocument"
         source: viewer.document
         onStatusChanged: {
+            // Later: the state empties the document, which is this item's source.
             if (pdf.status === PdfDocument.Error && viewer.document.toString() !== "")
-                viewer.documentUnreadable()
+                Qt.callLater(viewer.documentUnreadable)
             else if (pdf.status === PdfDocument.Ready)
                 Qt.callLater(page.fitWidth)
         }
