@@ -15,15 +15,21 @@ QString cell(const QString &text, bool alignRight = false)
         .arg(alignRight ? QStringLiteral(" align=\"right\"") : QString(), text.toHtmlEscaped());
 }
 
+// Text as HTML, its line breaks kept.
+QString lines(const QString &text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+}
+
 QString html(const ReportDocument &document)
 {
     QString out;
     out += QStringLiteral("<html><body style=\"font-family: 'DejaVu Sans'; font-size: 9pt;\">");
     out += QStringLiteral("<h2 style=\"color:#1b5e20\">%1</h2>")
                .arg(document.groupName.toHtmlEscaped());
-    out += QStringLiteral("<h3>%1</h3>").arg(document.title.toHtmlEscaped());
+    out += QStringLiteral("<h3>%1</h3>").arg(lines(document.title));
     if (!document.description.trimmed().isEmpty())
-        out += QStringLiteral("<p><i>%1</i></p>").arg(document.description.toHtmlEscaped());
+        out += QStringLiteral("<p><i>%1</i></p>").arg(lines(document.description));
     out += QStringLiteral("<p>");
     for (const QString &line : document.filters)
         out += line.toHtmlEscaped() + QStringLiteral("<br/>");

@@ -194,8 +194,13 @@ ReportDocument buildReport(Service &service, const Params &params)
 
     ReportDocument document;
     document.groupName = str(group, "name");
-    document.title = QString::fromLatin1(kind->title);
-    document.description = QString::fromLatin1(kind->description);
+    // The document carries the title and description it was asked for, so the reader sees the
+    // report they picked; the catalogue's own words stand in when none came.
+    const QString askedTitle = params.optional("title").trimmed();
+    const QString askedDescription = params.optional("description").trimmed();
+    document.title = askedTitle.isEmpty() ? QString::fromLatin1(kind->title) : askedTitle;
+    document.description =
+        askedDescription.isEmpty() ? QString::fromLatin1(kind->description) : askedDescription;
     document.generatedFor = str(viewer, "fname") + QLatin1Char(' ') + str(viewer, "lname");
     document.columns = {QStringLiteral("Date"),        QStringLiteral("Member"),
                         QStringLiteral("Type"),        QStringLiteral("Event"),
@@ -207,14 +212,10 @@ ReportDocument buildReport(Service &service, const Params &params)
     if (params.optional("useFilter") == QLatin1String("true")) {
         const auto from = Validation::dateTime(params.optional("startDate"));
         const auto to = Validation::dateTime(params.optional("endDate"));
-        if (from) {
+        if (from)
             start = *from;
-            document.filters << QStringLiteral("From: %1").arg(start.left(10));
-        }
-        if (to) {
+        if (to)
             end = endOfRange(*to);
-            document.filters << QStringLiteral("To: %1").arg(end.left(10));
-        }
         const QString selected = params.optional("selectedMember").trimmed();
         if (params.optional("group") == QLatin1String("false") && !selected.isEmpty() &&
             member.isEmpty()) {
@@ -229,6 +230,13 @@ ReportDocument buildReport(Service &service, const Params &params)
             document.filters << QStringLiteral("Event: %1").arg(event);
         }
     }
+    if (start.isEmpty() && end.isEmpty())
+        document.filters.prepend(QStringLiteral("Period: all dates"));
+    else
+        document.filters.prepend(QStringLiteral("Period: %1 to %2")
+                                     .arg(start.isEmpty() ? QStringLiteral("the beginning")
+                                                          : start.left(10),
+                                          end.isEmpty() ? QStringLiteral("today") : end.left(10)));
     if (kind->audience == ReportKind::Personal)
         document.filters << QStringLiteral("Member: %1").arg(document.generatedFor);
 
@@ -252,7 +260,7 @@ ReportDocument buildReport(Service &service, const Params &params)
             continue;
         if (!event.isEmpty() && str(entry.row, "event") != event)
             continue;
-        document.rows << QStringList{entry.created.left(16),
+        document.rows << QStringList{entry.created.left(10),
                                      str(entry.row, "fname") + QLatin1Char(' ') +
                                          str(entry.row, "lname"),
                                      entry.type,
@@ -263,8 +271,11 @@ ReportDocument buildReport(Service &service, const Params &params)
         byType[entry.type] += entry.cents;
         total += entry.cents;
     }
+    // One total per category, named as the group home names its tiles' sums, e.g.
+    // "Total Contribution": the same transactions, so the same figure.
     for (auto it = byType.cbegin(); it != byType.cend(); ++it)
-        document.totals << qMakePair(it.key(), Validation::formatCents(it.value()));
+        document.totals << qMakePair(QStringLiteral("Total %1").arg(it.key()),
+                                     Validation::formatCents(it.value()));
     document.totals << qMakePair(QStringLiteral("%1 transactions").arg(document.rows.size()),
                                  Validation::formatCents(total));
     return document;

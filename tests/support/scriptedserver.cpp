@@ -290,6 +290,11 @@ void ScriptedServer::route(const QByteArray &endpoint, const Reply &reply)
     m_routes.insert(endpoint, reply);
 }
 
+void ScriptedServer::route(const QByteArray &method, const QByteArray &endpoint, const Reply &reply)
+{
+    m_methodRoutes.insert(method + ' ' + endpoint, reply);
+}
+
 QList<RecordedRequest> ScriptedServer::requests() const
 {
     return m_requests;
@@ -306,6 +311,9 @@ Reply ScriptedServer::replyFor(const RecordedRequest &request)
     if (auto queue = m_endpointQueues.find(endpoint);
         queue != m_endpointQueues.end() && !queue->isEmpty())
         return queue->dequeue();
+    if (auto route = m_methodRoutes.constFind(request.method + ' ' + endpoint);
+        route != m_methodRoutes.constEnd())
+        return *route;
     if (auto route = m_routes.constFind(endpoint); route != m_routes.constEnd())
         return *route;
     if (!m_queue.isEmpty())

@@ -70,8 +70,9 @@ struct Reply
 //   ... send ...
 //   QCOMPARE(server.requests().at(0).body, "phone=0712");
 //
-// Answers are chosen in this order: the queue for the request's endpoint, the route for it,
-// the general queue; with nothing scripted the answer is 404.
+// Answers are chosen in this order: the queue for the request's endpoint, the route for its
+// method and endpoint, the route for its endpoint, the general queue; with nothing scripted the
+// answer is 404.
 class ScriptedServer : public QObject
 {
 public:
@@ -93,6 +94,9 @@ public:
     void enqueue(const QByteArray &endpoint, const Reply &reply);
     // Answers every request for endpoint until replaced.
     void route(const QByteArray &endpoint, const Reply &reply);
+    // Answers every request with that method ("GET", "POST") for endpoint until replaced; it
+    // comes before the endpoint's route, for a file that answers each method differently.
+    void route(const QByteArray &method, const QByteArray &endpoint, const Reply &reply);
 
     [[nodiscard]] QList<RecordedRequest> requests() const;
     // The requests received for one endpoint file (e.g. "getgroups.php"), in order.
@@ -114,4 +118,5 @@ private:
     QQueue<Reply> m_queue;
     QHash<QByteArray, QQueue<Reply>> m_endpointQueues;
     QHash<QByteArray, Reply> m_routes;
+    QHash<QByteArray, Reply> m_methodRoutes; // "POST reportlist.php"
 };
