@@ -42,7 +42,7 @@ const std::array<Order, 8> &orders()
 
 QString text(const std::optional<QString> &value)
 {
-    return value.value_or(QString());
+    return MemberListState::textOf(value);
 }
 
 ListModel<Member>::Schema memberSchema(bool byId, const QString &memberIdPrefix)

@@ -49,6 +49,11 @@ public:
     [[nodiscard]] QStringList orderOptions() const;
     [[nodiscard]] QString searchHint() const { return m_variant.searchHint; }
     [[nodiscard]] static QString emptyText();
+    // A field the service may leave out, as text.
+    [[nodiscard]] static QString textOf(const std::optional<QString> &value)
+    {
+        return value.value_or(QString());
+    }
 
     // The refresh button and the retry of a failed load.
     Q_INVOKABLE void refresh() { populateMembers(); }

@@ -15,11 +15,6 @@ const QString membershipTitle = QStringLiteral("Membership");
 const QString nameEditTitle = QStringLiteral("Member Name Edit");
 const QString changeText = QStringLiteral("Please wait as we effect the change ..");
 
-QString text(const std::optional<QString> &value)
-{
-    return value.value_or(QString());
-}
-
 } // namespace
 
 MemberManagementState::MemberManagementState(QObject *parent)
@@ -70,8 +65,8 @@ void MemberManagementState::toggleNameEditor(int row)
     Session::Carried &c = carried();
     c.nameEditorPosition = row;
     c.nameEditorOpen = !c.nameEditorOpen;
-    c.nameEditorFirst = text(member->fname);
-    c.nameEditorSecond = text(member->lname);
+    c.nameEditorFirst = textOf(member->fname);
+    c.nameEditorSecond = textOf(member->lname);
     emit nameEditorChanged();
 }
 
@@ -94,7 +89,7 @@ void MemberManagementState::submitNameEdits()
     }
     showLoading(QStringLiteral("Please wait as we update member details .."),
                 QStringLiteral("Updating..."));
-    Endpoints::send(Endpoints::changeMemberName(text(member->phone), c.nameEditorFirst.trimmed(),
+    Endpoints::send(Endpoints::changeMemberName(textOf(member->phone), c.nameEditorFirst.trimmed(),
                                                 c.nameEditorSecond.trimmed(),
                                                 Session::instance().phone()),
                     this, [this](const Result<CommandAnswer> &result) {
@@ -122,7 +117,7 @@ void MemberManagementState::activateOrDeactivate(int row)
     const QString active =
         member->userActive == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
     showLoading(changeText, membershipTitle);
-    Endpoints::send(Endpoints::activateOrDeactivate(text(member->phone),
+    Endpoints::send(Endpoints::activateOrDeactivate(textOf(member->phone),
                                                     Session::instance().groupCode(), active,
                                                     Session::instance().phone()),
                     this,
@@ -139,7 +134,7 @@ void MemberManagementState::toFromAdmin(int row)
     const QString role =
         member->userRole == QLatin1String("0") ? QStringLiteral("2") : QStringLiteral("0");
     showLoading(changeText, QStringLiteral("Admin"));
-    Endpoints::send(Endpoints::toOrFromAdmin(text(member->phone), Session::instance().groupCode(),
+    Endpoints::send(Endpoints::toOrFromAdmin(textOf(member->phone), Session::instance().groupCode(),
                                              role, Session::instance().phone()),
                     this,
                     [this](const Result<CommandAnswer> &result) { membershipAnswered(result); });
@@ -161,7 +156,7 @@ bool MemberManagementState::usable(const Result<CommandAnswer> &result, const QS
         reportFailure(result.failure(), FailurePolicy::Snackbar, title);
         return false;
     }
-    const int code = result.value().code;
+    const std::optional<int> code = result.value().code;
     if (code != 1 && code != 0) {
         reportFailure(Failure::badBody(title, QStringLiteral("code is neither 1 nor 0")),
                       FailurePolicy::Snackbar, title);

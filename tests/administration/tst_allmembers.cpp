@@ -1,5 +1,6 @@
 #include "allmembers.h"
 #include "fixtures.h"
+#include "formatting.h"
 #include "scriptedserver.h"
 
 #include <QAbstractItemModelTester>
@@ -101,8 +102,9 @@ private slots:
         QCOMPARE(value(1, "title"), QStringLiteral(" Treasurer"));
         QCOMPARE(value(1, "phone"), QStringLiteral(" 0723456789"));
         QCOMPARE(value(1, "email"), QStringLiteral(" zed@mail.co"));
-        QVERIFY(value(1, "since").startsWith(QStringLiteral(" Since: ")));
-        QVERIFY(value(1, "since").contains(QStringLiteral("2024")));
+        QCOMPARE(value(1, "since"),
+                 " Since: " + Formatting::verboseDate(QStringLiteral("2024-11-30 18:45:00")));
+        QVERIFY(!Formatting::verboseDate(QStringLiteral("2024-11-30 18:45:00")).isEmpty());
         QVERIFY(value(1, "picture").endsWith(QStringLiteral("profilepics/p.png")));
         // No membership number, no line.
         QCOMPARE(value(3, "memberIdLine"), QString());
