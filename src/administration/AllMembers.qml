@@ -4,10 +4,10 @@ import Kovalo
 // The read-only directory of the open group's members, the user included.
 MemberScreen {
     objectName: "AllMembers"
-    listState: state
+    listState: directoryState
 
     AllMembersState {
-        id: state
+        id: directoryState
         objectName: "allMembersState"
     }
 }

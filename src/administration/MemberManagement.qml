@@ -7,17 +7,17 @@ import Kovalo
 MemberScreen {
     id: screen
     objectName: "MemberManagement"
-    listState: state
+    listState: managementState
     manage: true
     memberIdIcon: "badge"
-    editorOpen: state.nameEditorOpen
-    editorPosition: state.nameEditorPosition
-    onEditClicked: row => state.toggleNameEditor(row)
-    onStatusClicked: row => state.activateOrDeactivate(row)
-    onRoleClicked: row => state.toFromAdmin(row)
+    editorOpen: managementState.nameEditorOpen
+    editorPosition: managementState.nameEditorPosition
+    onEditClicked: row => managementState.toggleNameEditor(row)
+    onStatusClicked: row => managementState.activateOrDeactivate(row)
+    onRoleClicked: row => managementState.toFromAdmin(row)
 
     MemberManagementState {
-        id: state
+        id: managementState
         objectName: "memberManagementState"
     }
 
@@ -29,16 +29,16 @@ MemberScreen {
             Layout.fillWidth: true
             iconName: "person"
             hint: "First Name"
-            text: state.editFirst
-            onTextEdited: state.editFirst = text
+            text: managementState.editFirst
+            onTextEdited: managementState.editFirst = text
         }
         BuildTextField {
             objectName: "secondNameField"
             Layout.fillWidth: true
             iconName: "person"
             hint: "Second Name"
-            text: state.editSecond
-            onTextEdited: state.editSecond = text
+            text: managementState.editSecond
+            onTextEdited: managementState.editSecond = text
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
@@ -47,13 +47,13 @@ MemberScreen {
                 objectName: "cancelNameButton"
                 text: "Cancel"
                 iconName: "cancel"
-                onClicked: state.cancelNameEdit()
+                onClicked: managementState.cancelNameEdit()
             }
             ActionButton {
                 objectName: "updateNameButton"
                 text: "Update"
                 iconName: "check"
-                onClicked: state.submitNameEdits()
+                onClicked: managementState.submitNameEdits()
             }
         }
     }

@@ -99,6 +99,7 @@ private slots:
         QVERIFY(app.click(QStringLiteral("resultOk")));
 
         // "Ok" closes the editor and reloads the whole list.
+        QTRY_VERIFY(app.find(QStringLiteral("resultOk")) == nullptr);
         QTRY_COMPARE(app.text(QStringLiteral("headerTitle")),
                      QStringLiteral("Membership Management (%1)").arg(everyone - 1));
         QVERIFY(app.find(QStringLiteral("firstNameField")) == nullptr);
@@ -118,7 +119,7 @@ private slots:
         QVERIFY(app.waitFor(QStringLiteral("memberCard_0")));
         app.screenshot(QStringLiteral("members-04-directory"));
 
-        QVERIFY(app.type(QStringLiteral("searchField"), QStringLiteral("wairimu")));
+        QVERIFY(app.type(QStringLiteral("searchField"), member));
         QTRY_COMPARE(app.text(QStringLiteral("headerTitle")), QStringLiteral("All Members (1)"));
         QCOMPARE(app.text(app.itemIn(app.item(QStringLiteral("memberCard_0")),
                                      QStringLiteral("nameText"))),
