@@ -73,6 +73,8 @@ Pane {
 
         RoundPicture {
             Layout.alignment: Qt.AlignHCenter
+            // The picture's outer ring must not cover the card's border.
+            Layout.topMargin: 18
             Layout.bottomMargin: 4
             diameter: 110
             source: card.picture
