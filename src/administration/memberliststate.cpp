@@ -116,8 +116,8 @@ ListModel<Member>::Schema memberSchema(bool byId, const QString &memberIdPrefix)
 
 MemberListState::MemberListState(Variant variant, QObject *parent)
     : ScreenState(parent), m_variant(std::move(variant)),
-      m_members(new ListModel<Member>(
-          memberSchema(m_variant.byMemberId, m_variant.memberIdPrefix), this))
+      m_members(
+          new ListModel<Member>(memberSchema(m_variant.byMemberId, m_variant.memberIdPrefix), this))
 {
     connect(m_members, &RecordListModel::countChanged, this, &MemberListState::titleChanged);
 }
@@ -153,24 +153,23 @@ void MemberListState::populateMembers()
     // empty-list text.
     m_members->search({});
     setSelectedOrder({});
-    Endpoints::send(
-        Endpoints::getMembers(Session::instance().groupCode()), this,
-        [this](Result<QList<Member>> answer) {
-            if (!answer.ok()) {
-                m_members->setRecords({});
-                reportFailure(answer.failure(), FailurePolicy::LoadRetry);
-                return;
-            }
-            QList<Member> members = std::move(answer).value();
-            if (m_variant.withoutSelf) {
-                const QString self = Session::instance().phone();
-                members.removeIf([&self](const Member &m) { return m.phone == self; });
-            }
-            m_members->setRecords(std::move(members));
-            setSelectedOrder({});
-            if (std::exchange(m_loading, false))
-                emit loadingChanged();
-        });
+    Endpoints::send(Endpoints::getMembers(Session::instance().groupCode()), this,
+                    [this](Result<QList<Member>> answer) {
+                        if (!answer.ok()) {
+                            m_members->setRecords({});
+                            reportFailure(answer.failure(), FailurePolicy::LoadRetry);
+                            return;
+                        }
+                        QList<Member> members = std::move(answer).value();
+                        if (m_variant.withoutSelf) {
+                            const QString self = Session::instance().phone();
+                            members.removeIf([&self](const Member &m) { return m.phone == self; });
+                        }
+                        m_members->setRecords(std::move(members));
+                        setSelectedOrder({});
+                        if (std::exchange(m_loading, false))
+                            emit loadingChanged();
+                    });
 }
 
 void MemberListState::filterAction(const QString &text)

@@ -117,11 +117,10 @@ void MemberManagementState::activateOrDeactivate(int row)
     const QString active =
         member->userActive == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
     showLoading(changeText, membershipTitle);
-    Endpoints::send(Endpoints::activateOrDeactivate(textOf(member->phone),
-                                                    Session::instance().groupCode(), active,
-                                                    Session::instance().phone()),
-                    this,
-                    [this](const Result<CommandAnswer> &result) { membershipAnswered(result); });
+    Endpoints::send(
+        Endpoints::activateOrDeactivate(textOf(member->phone), Session::instance().groupCode(),
+                                        active, Session::instance().phone()),
+        this, [this](const Result<CommandAnswer> &result) { membershipAnswered(result); });
 }
 
 void MemberManagementState::toFromAdmin(int row)

@@ -27,18 +27,17 @@ QByteArray memberJson(const QByteArray &fname, const QByteArray &lname, const QB
 
 // Membership numbers that sort differently as text and as numbers, names and addresses in
 // mixed case, and the user's own entry.
-const QByteArray members = "[" +
-                           QList<QByteArray>{
-                               memberJson("wanjiku", "Kamau", self.toUtf8(), "wk@umoja.co",
-                                          "2023-05-02 09:00:00", "9"),
-                               memberJson("Achieng", "Otieno", "0723456789", "zed@mail.co",
-                                          "2024-11-30 18:45:00", "10"),
-                               memberJson("Muthoni", "Njeri", "0734567890", "Bea@post.co",
-                                          "2022-01-15 12:00:00", "2"),
-                               memberJson("Baraka", "Mwangi", "0745678901", "baraka@post.co",
-                                          "2024-11-30 08:00:00", QByteArray()),
-                           }.join(',') +
-                           "]";
+const QByteArray members =
+    "[" +
+    QList<QByteArray>{
+        memberJson("wanjiku", "Kamau", self.toUtf8(), "wk@umoja.co", "2023-05-02 09:00:00", "9"),
+        memberJson("Achieng", "Otieno", "0723456789", "zed@mail.co", "2024-11-30 18:45:00", "10"),
+        memberJson("Muthoni", "Njeri", "0734567890", "Bea@post.co", "2022-01-15 12:00:00", "2"),
+        memberJson("Baraka", "Mwangi", "0745678901", "baraka@post.co", "2024-11-30 08:00:00",
+                   QByteArray()),
+    }
+        .join(',') +
+    "]";
 
 QStringList shownNames(const MemberListState &state)
 {

@@ -17,8 +17,8 @@ const QString code = QStringLiteral("48213");
 QByteArray memberJson(const QByteArray &fname, const QByteArray &phone, const QByteArray &role,
                       const QByteArray &active, const QByteArray &email = "a@b.co")
 {
-    return R"({"fname":")" + fname + R"(","lname":"Kamau","phone":")" + phone +
-           R"(","email":")" + email + R"(","userRole":")" + role +
+    return R"({"fname":")" + fname + R"(","lname":"Kamau","phone":")" + phone + R"(","email":")" +
+           email + R"(","userRole":")" + role +
            R"(","title":"Member","image":"p.png","join_date":"2024-01-01 10:00:00",)"
            R"("userActive":")" +
            active + R"(","memberID":"7"})";
@@ -154,8 +154,8 @@ private slots:
         QCOMPARE(shownPhones(*m_state), QStringList({"0734567890", "0745678901", "0723456789"}));
         // No membership-number orders here.
         QCOMPARE(m_state->orderOptions(),
-                 QStringList({"First Name", "First Name Desc", "Email", "Email Desc",
-                              "Date Joined", "Date Joined Desc"}));
+                 QStringList({"First Name", "First Name Desc", "Email", "Email Desc", "Date Joined",
+                              "Date Joined Desc"}));
         QCOMPARE(m_state->searchHint(), QStringLiteral("Filter by Name, Email or Phone"));
         QCOMPARE(role(*m_state, 0, "memberIdLine").toString(), QStringLiteral("Member ID 7"));
     }
@@ -211,11 +211,12 @@ private slots:
         QCOMPARE(m_state->busyMessage(), QStringLiteral("Please wait as we effect the change .."));
         QTRY_COMPARE(feedback.dialogs(), 1);
         QVERIFY(!m_state->busy());
-        QCOMPARE(Fixtures::formFields(m_server->requestsTo("activateordeactivate.php").first().body),
-                 (Fields{{"phone", "0723456789"},
-                         {"groupCode", code},
-                         {"active", sentActive},
-                         {"actor", self}}));
+        QCOMPARE(
+            Fixtures::formFields(m_server->requestsTo("activateordeactivate.php").first().body),
+            (Fields{{"phone", "0723456789"},
+                    {"groupCode", code},
+                    {"active", sentActive},
+                    {"actor", self}}));
         QCOMPARE(feedback.lastKind(), ScreenState::ResultKind::Success);
         QCOMPARE(feedback.lastTitle(), QStringLiteral("Membership"));
         QCOMPARE(feedback.lastMessage(), QStringLiteral("Changed"));
@@ -247,12 +248,21 @@ private slots:
         QTest::addColumn<QString>("sentFirst");
         QTest::addColumn<QString>("sentSecond");
 
-        QTest::newRow("two-letter first name") << "Jo" << "Kamau" << false << "" << "";
-        QTest::newRow("two-letter second name") << "Jane" << "Ka" << false << "" << "";
-        QTest::newRow("two letters with a blank") << " J" << "Kamau" << false << "" << "";
-        QTest::newRow("three blanks pass, sent trimmed") << "   " << "   " << true << "" << "";
-        QTest::newRow("names sent trimmed")
-            << "  Wairimu " << " Njoroge" << true << "Wairimu" << "Njoroge";
+        QTest::newRow("two-letter first name") << "Jo"
+                                               << "Kamau" << false << ""
+                                               << "";
+        QTest::newRow("two-letter second name") << "Jane"
+                                                << "Ka" << false << ""
+                                                << "";
+        QTest::newRow("two letters with a blank") << " J"
+                                                  << "Kamau" << false << ""
+                                                  << "";
+        QTest::newRow("three blanks pass, sent trimmed") << "   "
+                                                         << "   " << true << ""
+                                                         << "";
+        QTest::newRow("names sent trimmed") << "  Wairimu "
+                                            << " Njoroge" << true << "Wairimu"
+                                            << "Njoroge";
     }
 
     void nameEditorRules()
@@ -375,8 +385,7 @@ private slots:
         const QList<std::tuple<const char *, Action>> actions{
             {"status", Action::Status}, {"role", Action::Role}, {"name", Action::Name}};
         for (const auto &[name, action] : actions) {
-            QTest::addRow("%s: status 500", name)
-                << action << Reply::json(500, command(1, "ok"));
+            QTest::addRow("%s: status 500", name) << action << Reply::json(500, command(1, "ok"));
             QTest::addRow("%s: code 3", name) << action << Reply::json(200, command(3, "hm"));
             QTest::addRow("%s: connection reset", name)
                 << action << Reply::resetMidBody(command(1, "ok"));
