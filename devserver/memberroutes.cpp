@@ -85,11 +85,13 @@ QJsonObject changeRole(Service &service, const Params &params)
     const auto member = target(service, params, code);
     const QString phone = str(member, "phone");
     auto &db = service.db();
+    // Counted without the member changed: a deactivated administrator may lose the role
+    // while the active ones remain.
     if (str(member, "role") == Role::admin &&
         db.scalar("SELECT COUNT(*) FROM members WHERE group_code = ? AND role = '1' AND "
-                  "active = '1'",
-                  {code})
-                .toLongLong() <= 1)
+                  "active = '1' AND phone <> ?",
+                  {code, phone})
+                .toLongLong() < 1)
         throw Refusal(QStringLiteral("The group's only administrator keeps that role."));
     Database::Transaction transaction(db);
     db.exec("UPDATE members SET role = ? WHERE group_code = ? AND phone = ?", {role, code, phone});

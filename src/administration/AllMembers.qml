@@ -1,13 +1,13 @@
 import QtQuick
-import QtQuick.Controls
 import Kovalo
 
-// Not built yet: a titled page that can be left like any other.
-Page {
+// The read-only directory of the open group's members, the user included.
+MemberScreen {
     objectName: "AllMembers"
+    listState: directoryState
 
-    header: AppHeader {
-        title: "All Members"
-        showBack: true
+    AllMembersState {
+        id: directoryState
+        objectName: "allMembersState"
     }
 }

@@ -42,6 +42,9 @@ ToolBar {
         x: Math.max(leftEdge, Math.min((parent.width - width) / 2, rightEdge - width))
         text: bar.title
         textStyle: Theme.labelWhiteText
+        // A long title gets a smaller font before it loses its end (a count, say).
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 13
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
     }

@@ -531,6 +531,82 @@ private slots:
 
     // Administrators and managers may change any transaction of their group; an ordinary member
     // only their own while it waits. The calls name the acting user in "actor".
+    void whoMayChangeAMember_data()
+    {
+        QTest::addColumn<QString>("who");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("admin makes a member a manager")
+            << "admin" << "member" << "toorfromadmin.php" << "2" << 1;
+        QTest::newRow("admin makes a manager a member")
+            << "admin" << "manager" << "toorfromadmin.php" << "0" << 1;
+        QTest::newRow("admin asks for an unknown role")
+            << "admin" << "member" << "toorfromadmin.php" << "1" << 0;
+        QTest::newRow("manager changes a role")
+            << "manager" << "member" << "toorfromadmin.php" << "2" << 0;
+        QTest::newRow("admin changes own role")
+            << "admin" << "admin" << "toorfromadmin.php" << "0" << 0;
+        QTest::newRow("admin deactivates themselves")
+            << "admin" << "admin" << "activateordeactivate.php" << "0" << 0;
+        QTest::newRow("admin activates a member")
+            << "admin" << "member" << "activateordeactivate.php" << "1" << 1;
+        QTest::newRow("unnamed caller deactivates")
+            << "" << "member" << "activateordeactivate.php" << "0" << 0;
+        QTest::newRow("admin renames a manager")
+            << "admin" << "manager" << "updatepassword.php" << "Atieno" << 1;
+        QTest::newRow("manager renames a member")
+            << "manager" << "member" << "updatepassword.php" << "Atieno" << 0;
+        QTest::newRow("member renames themselves as an administrator")
+            << "member" << "member" << "updatepassword.php" << "Atieno" << 0;
+        QTest::newRow("administrator of another group renames")
+            << "outsider" << "member" << "updatepassword.php" << "Atieno" << 0;
+        QTest::newRow("admin sends a blank name")
+            << "admin" << "member" << "updatepassword.php" << "" << 0;
+        QTest::newRow("unnamed caller renames")
+            << "" << "member" << "updatepassword.php" << "Atieno" << 0;
+    }
+
+    // Who may change another member's role, membership or names, and what the service takes.
+    void whoMayChangeAMember()
+    {
+        QFETCH(QString, who);
+        QFETCH(QString, target);
+        QFETCH(QString, path);
+        QFETCH(QString, value);
+        const Team t = team();
+        const QString outsider =
+            m_server->signUp(phone(), QStringLiteral("Baraka"), QStringLiteral("Mwangi"));
+        QVERIFY(!m_server->createGroup(outsider, QStringLiteral("Jirani %1").arg(m_nextPhone))
+                     .isEmpty());
+        const QHash<QString, QString> phones{{QStringLiteral("admin"), t.admin},
+                                             {QStringLiteral("manager"), t.manager},
+                                             {QStringLiteral("member"), t.member},
+                                             {QStringLiteral("outsider"), outsider}};
+        const Fields actor =
+            who.isEmpty() ? Fields{} : Fields{{QStringLiteral("actor"), phones.value(who)}};
+        Fields fields;
+        if (path == QLatin1String("toorfromadmin.php"))
+            fields = {{"phone", phones.value(target)}, {"groupCode", t.code}, {"role", value}};
+        else if (path == QLatin1String("activateordeactivate.php"))
+            fields = {{"phone", phones.value(target)}, {"groupCode", t.code}, {"active", value}};
+        else
+            fields = {{"phone", phones.value(target)},
+                      {"firstName", value},
+                      {"secondName", "Otieno"},
+                      {"category", "adminNameChange"}};
+
+        const auto before = m_server->snapshot();
+        const auto answer = m_server->post(path, fields + actor);
+        QCOMPARE(answer.status, 200);
+        QTEST(answer.code(), "expected");
+        QVERIFY(!answer.message().isEmpty());
+        if (answer.code() == 0)
+            QCOMPARE(m_server->snapshot(), before);
+    }
+
     void whoMayChangeATransaction_data()
     {
         QTest::addColumn<QString>("who");

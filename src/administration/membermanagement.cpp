@@ -1,0 +1,165 @@
+#include "membermanagement.h"
+
+#include "session.h"
+
+#include <utility>
+
+namespace {
+
+Session::Carried &carried()
+{
+    return Session::instance().carried();
+}
+
+const QString membershipTitle = QStringLiteral("Membership");
+const QString nameEditTitle = QStringLiteral("Member Name Edit");
+const QString changeText = QStringLiteral("Please wait as we effect the change ..");
+
+} // namespace
+
+MemberManagementState::MemberManagementState(QObject *parent)
+    : MemberListState({QStringLiteral("Membership Management ("),
+                       QStringLiteral("Filter by Name, Email or Phone"), false,
+                       QStringLiteral("Member ID "), true},
+                      parent)
+{
+}
+
+bool MemberManagementState::nameEditorOpen() const
+{
+    return carried().nameEditorOpen;
+}
+
+int MemberManagementState::nameEditorPosition() const
+{
+    return carried().nameEditorPosition;
+}
+
+QString MemberManagementState::editFirst() const
+{
+    return carried().nameEditorFirst;
+}
+
+QString MemberManagementState::editSecond() const
+{
+    return carried().nameEditorSecond;
+}
+
+void MemberManagementState::setEditFirst(const QString &text)
+{
+    if (std::exchange(carried().nameEditorFirst, text) != text)
+        emit nameEditorChanged();
+}
+
+void MemberManagementState::setEditSecond(const QString &text)
+{
+    if (std::exchange(carried().nameEditorSecond, text) != text)
+        emit nameEditorChanged();
+}
+
+void MemberManagementState::toggleNameEditor(int row)
+{
+    const Member *member = memberAt(row);
+    if (!member)
+        return;
+    Session::Carried &c = carried();
+    c.nameEditorPosition = row;
+    c.nameEditorOpen = !c.nameEditorOpen;
+    c.nameEditorFirst = textOf(member->fname);
+    c.nameEditorSecond = textOf(member->lname);
+    emit nameEditorChanged();
+}
+
+void MemberManagementState::cancelNameEdit()
+{
+    if (std::exchange(carried().nameEditorOpen, false))
+        emit nameEditorChanged();
+}
+
+void MemberManagementState::submitNameEdits()
+{
+    const Session::Carried &c = carried();
+    const Member *member = memberAt(c.nameEditorPosition);
+    if (!c.nameEditorOpen || !member)
+        return;
+    // Counted as typed: three blanks pass and are sent trimmed, as the service expects.
+    if (c.nameEditorFirst.size() < 3 || c.nameEditorSecond.size() < 3) {
+        showSnackbar(QStringLiteral("Provide valid First Name and Second Name"));
+        return;
+    }
+    showLoading(QStringLiteral("Please wait as we update member details .."),
+                QStringLiteral("Updating..."));
+    Endpoints::send(Endpoints::changeMemberName(textOf(member->phone), c.nameEditorFirst.trimmed(),
+                                                c.nameEditorSecond.trimmed(),
+                                                Session::instance().phone()),
+                    this, [this](const Result<CommandAnswer> &result) {
+                        // Without a usable answer the editor stays open as it was filled in.
+                        if (!usable(result, nameEditTitle))
+                            return;
+                        const CommandAnswer &answer = result.value();
+                        showResult(answer.code == 1 ? ResultKind::Success : ResultKind::Info,
+                                   nameEditTitle, answer.message, [this] {
+                                       Session::Carried &editor = carried();
+                                       editor.nameEditorFirst.clear();
+                                       editor.nameEditorSecond.clear();
+                                       editor.nameEditorOpen = false;
+                                       emit nameEditorChanged();
+                                       populateMembers();
+                                   });
+                    });
+}
+
+void MemberManagementState::activateOrDeactivate(int row)
+{
+    const Member *member = memberAt(row);
+    if (!member)
+        return;
+    const QString active =
+        member->userActive == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
+    showLoading(changeText, membershipTitle);
+    Endpoints::send(
+        Endpoints::activateOrDeactivate(textOf(member->phone), Session::instance().groupCode(),
+                                        active, Session::instance().phone()),
+        this, [this](const Result<CommandAnswer> &result) { membershipAnswered(result); });
+}
+
+void MemberManagementState::toFromAdmin(int row)
+{
+    const Member *member = memberAt(row);
+    if (!member)
+        return;
+    // Only an ordinary member becomes a manager; a manager or an administrator pressed here
+    // becomes an ordinary member.
+    const QString role =
+        member->userRole == QLatin1String("0") ? QStringLiteral("2") : QStringLiteral("0");
+    showLoading(changeText, QStringLiteral("Admin"));
+    Endpoints::send(Endpoints::toOrFromAdmin(textOf(member->phone), Session::instance().groupCode(),
+                                             role, Session::instance().phone()),
+                    this,
+                    [this](const Result<CommandAnswer> &result) { membershipAnswered(result); });
+}
+
+void MemberManagementState::membershipAnswered(const Result<CommandAnswer> &result)
+{
+    if (!usable(result, membershipTitle))
+        return;
+    const CommandAnswer &answer = result.value();
+    showResult(answer.code == 1 ? ResultKind::Success : ResultKind::Error, membershipTitle,
+               answer.message, [this] { populateMembers(); });
+}
+
+bool MemberManagementState::usable(const Result<CommandAnswer> &result, const QString &title)
+{
+    hideLoading();
+    if (!result.ok()) {
+        reportFailure(result.failure(), FailurePolicy::Snackbar, title);
+        return false;
+    }
+    const std::optional<int> code = result.value().code;
+    if (code != 1 && code != 0) {
+        reportFailure(Failure::badBody(title, QStringLiteral("code is neither 1 nor 0")),
+                      FailurePolicy::Snackbar, title);
+        return false;
+    }
+    return true;
+}
