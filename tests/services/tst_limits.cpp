@@ -63,8 +63,8 @@ private slots:
     {
         QByteArray body = "[";
         for (int i = 0; i < 5000; ++i)
-            body += R"({"groupCode":")" + QByteArray::number(10000 + i) +
-                    R"(","groupName":"Group","userRole":"member","userActive":"1"},)";
+            body += "{\"groupCode\":\"" + QByteArray::number(10000 + i) +
+                    "\",\"groupName\":\"Group\",\"userRole\":\"member\",\"userActive\":\"1\"},";
         body.back() = ']';
         const Result<QList<Group>> groups = Group::listFromJson(body);
         QVERIFY(groups.ok());
@@ -79,7 +79,7 @@ private slots:
         ScriptedServer server;
         server.useAsService();
         server.route("getgroups.php",
-                     Reply::drip(R"([{"groupCode":"12345","groupName":"Slow"}])", 300));
+                     Reply::drip("[{\"groupCode\":\"12345\",\"groupName\":\"Slow\"}]", 300));
         QObject context;
         Capture<QList<Group>> groups;
         Endpoints::send(Endpoints::getGroups(QStringLiteral("0712345678")), &context,

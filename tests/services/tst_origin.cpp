@@ -44,7 +44,7 @@ private slots:
         ScriptedServer service(TestTls::serverConfiguration());
         ScriptedServer otherTls(TestTls::serverConfiguration());
         ScriptedServer otherPlain;
-        const QByteArray ok = R"({"code":0,"message":"Wrong PIN"})";
+        const QByteArray ok = "{\"code\":0,\"message\":\"Wrong PIN\"}";
         otherTls.route("login.php", Reply::json(200, ok));
         otherPlain.route("login.php", Reply::json(200, ok));
         service.route("login2.php", Reply::json(200, ok));
