@@ -168,7 +168,10 @@ private slots:
 
         // Short only where the limit is the point, so a busy machine cannot fail other rows.
         Webservice::setTransferTimeout(what.fault == Fault::HeldBack ? 500ms : 20s);
-        TestTls::trustTestCa();
+        // Untrusted from the start: a TLS session resumed from a trusted handshake would not
+        // be verified again.
+        if (what.fault != Fault::Untrusted)
+            TestTls::trustTestCa();
         ScriptedServer service(TestTls::serverConfiguration());
         ScriptedServer plain;
         plain.route("anything.php", Reply::json(200, "{\"code\":1,\"message\":\"ok\"}"));
@@ -190,15 +193,13 @@ private slots:
         const bool loadsFirst = how.endpoint != "getgroups.php" &&
                                 how.endpoint != "dashboard.php" && how.endpoint != "login.php";
         if (loadsFirst) {
-            // The list under the form loads first, from a good answer.
+            // The list under the form loads first (and fails too when the certificate does).
             QVERIFY(QTest::qWaitFor(
-                [&] { return !service.requestsTo("getgroups.php").isEmpty() && !state->busy(); },
+                [&] { return !service.requestsTo("getgroups.php").isEmpty() || !told.isEmpty(); },
                 10000));
-            QTest::qWait(100);
+            QTest::qWait(200);
             told.clear();
         }
-        if (what.fault == Fault::Untrusted) // from here on, the test CA is not trusted
-            Webservice::setSslConfiguration(QSslConfiguration::defaultConfiguration());
         how.act(*state);
 
         QVERIFY(QTest::qWaitFor([&] { return !told.isEmpty(); }, 20000));
