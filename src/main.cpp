@@ -92,10 +92,12 @@ Options parseOptions(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     const Options options = parseOptions(argc, argv);
-    if (!options.origin.isEmpty()) {
+    {
+        // The built-in origin passes the same rule as one given at start.
+        const QString origin = options.origin.isEmpty() ? ServiceAddress::origin() : options.origin;
         QString error;
-        if (!ServiceAddress::setOrigin(options.origin, &error)) {
-            std::fprintf(stderr, "kovalo: %s\n", qPrintable(error));
+        if (!ServiceAddress::setOrigin(origin, &error)) {
+            std::fprintf(stderr, "kovalo: the service origin is refused: %s\n", qPrintable(error));
             return 2;
         }
     }

@@ -14,6 +14,12 @@ QString noAnswerText(Failure::Kind kind)
         return QStringLiteral("Could not reach the service. Check your connection and try again.");
     case Failure::Kind::Timeout:
         return QStringLiteral("The service did not answer in time. Please try again.");
+    case Failure::Kind::TooSlow:
+        return QStringLiteral("The service is answering too slowly, so the request was "
+                              "stopped. Please try again later.");
+    case Failure::Kind::UnsafeAddress:
+        return QStringLiteral("The service address is not safe (plain HTTP), so nothing was "
+                              "sent.");
     case Failure::Kind::Tls:
         return QStringLiteral("The service's identity could not be verified, so nothing was "
                               "sent. Check your connection and try again.");

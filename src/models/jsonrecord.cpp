@@ -98,6 +98,13 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString tooManyElements(size_t count, qsizetype textSize)
+{
+    return QStringLiteral("%1 elements are more than %2 bytes of answer can describe")
+        .arg(count)
+        .arg(textSize);
+}
+
 QString describe(simdjson::error_code code)
 {
     return QString::fromLatin1(simdjson::error_message(code));

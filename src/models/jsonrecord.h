@@ -193,6 +193,18 @@ private:
     simdjson::error_code m_error = simdjson::SUCCESS;
 };
 
+// How many records of recordSize bytes a list read from textSize bytes of JSON may hold:
+// a few bytes of records per byte of text, and always a thousand.
+constexpr size_t recordsAllowed(size_t textSize, size_t recordSize)
+{
+    constexpr size_t recordBytesPerTextByte = 16;
+    constexpr size_t alwaysAllowed = 1024;
+    const size_t bySize = textSize / recordSize * recordBytesPerTextByte +
+                          textSize % recordSize * recordBytesPerTextByte / recordSize;
+    return bySize > alwaysAllowed ? bySize : alwaysAllowed;
+}
+QString tooManyElements(size_t count, qsizetype textSize);
+
 // The body must be a JSON array whose elements are all objects that read makes into records;
 // any failure fails the whole list.
 template <typename T, typename Read>
@@ -205,14 +217,22 @@ Result<QList<T>> parseList(QByteArrayView json, const Read &read, const QString 
             document.error() ? document.error() : document.get().get_array().get(array))
         return Failure::badBody(what, QStringLiteral("not a JSON array (%1)").arg(describe(code)));
     QList<T> records;
+    // The records may take at most a few times the memory of the text they come from: an
+    // answer of many tiny elements ("[{},{},...]") would otherwise ask for gigabytes.
+    const size_t allowed = recordsAllowed(static_cast<size_t>(json.size()), sizeof(T));
     // One pass over the structure to size the list: growing it would move every record made
     // so far, and a list answer can hold tens of thousands.
     size_t count = 0;
-    if (array.count_elements().get(count) == simdjson::SUCCESS)
+    if (array.count_elements().get(count) == simdjson::SUCCESS) {
+        if (count > allowed)
+            return Failure::badBody(what, tooManyElements(count, json.size()));
         records.reserve(static_cast<qsizetype>(count));
+    }
     qsizetype index = 0;
     QString error;
     for (auto element : array) {
+        if (static_cast<size_t>(index) >= allowed)
+            return Failure::badBody(what, tooManyElements(size_t(index) + 1, json.size()));
         Object object;
         if (const auto code = element.get_object().get(object)) {
             return Failure::badBody(

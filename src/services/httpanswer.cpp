@@ -3,6 +3,8 @@
 #include <QList>
 #include <QStringDecoder>
 
+#include <simdjson.h>
+
 namespace {
 
 // The charset parameter of a Content-Type header, lower-cased; empty when none is named.
@@ -20,12 +22,11 @@ QByteArray charsetOf(const QByteArray &contentType)
     return {};
 }
 
+// Checked in place: decoding a multi-megabyte body just to see whether it decodes would cost
+// twice its size again.
 bool isValidUtf8(const QByteArray &bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    // decode() is lazy: only the conversion to QString runs the decoder and sets its error.
-    const QString decoded = decoder.decode(bytes);
-    return !decoder.hasError();
+    return simdjson::validate_utf8(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 bool namesUtf8(const QByteArray &charset)
@@ -51,7 +52,9 @@ QString HttpAnswer::text() const
 QByteArray HttpAnswer::utf8() const
 {
     const QByteArray charset = charsetOf(contentType);
-    if (namesUtf8(charset) || (charset.isEmpty() && isValidUtf8(body)))
+    // Bytes that are not UTF-8 where UTF-8 is promised read as the text does, with
+    // replacement characters, rather than failing the whole answer.
+    if ((namesUtf8(charset) || charset.isEmpty()) && isValidUtf8(body))
         return body;
     return text().toUtf8();
 }

@@ -14,9 +14,11 @@ struct Failure
         Network,          // refused, reset, host not found, truncated
         Tls,              // certificate or handshake refused
         Timeout,          // the transfer time limit ran out
+        TooSlow,          // the answer kept coming, but too slowly to finish in time
         BadBody,          // the body is not what the endpoint answers (not JSON, wrong shape)
         TooLarge,         // the body is larger than the transport accepts
         InsecureRedirect, // a redirect that would leave HTTPS or the service
+        UnsafeAddress,    // plain HTTP to a host that is not this device: nothing is sent
         LocalFile,        // a file to send (a picture) could not be read on the device
     };
 

@@ -1,8 +1,10 @@
 #include "webservice.h"
 
 #include "myhttpoverrides.h"
+#include "serviceaddress.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
@@ -12,6 +14,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 
 using namespace std::chrono_literals;
@@ -22,10 +25,14 @@ constexpr qint64 kMiB = 1024 * 1024;
 constexpr std::chrono::milliseconds kDefaultTimeout = 30s;
 constexpr qint64 kDefaultMaxAnswer = 16 * kMiB;
 constexpr qint64 kDefaultMaxDownload = 128 * kMiB;
+constexpr std::chrono::milliseconds kDefaultDeadline = 60s;
+constexpr qint64 kDefaultSlowestDownloadRate = 16 * 1024;
 
 struct Settings
 {
     std::chrono::milliseconds timeout = kDefaultTimeout;
+    std::chrono::milliseconds deadline = kDefaultDeadline;
+    qint64 slowestDownloadRate = kDefaultSlowestDownloadRate;
     qint64 maxAnswer = kDefaultMaxAnswer;
     qint64 maxDownload = kDefaultMaxDownload;
     std::optional<QSslConfiguration> ssl;
@@ -45,6 +52,10 @@ Failure failure(Failure::Kind kind, const QString &message)
 QString timeoutMessage()
 {
     return QStringLiteral("The service did not answer in time.");
+}
+QString tooSlowMessage()
+{
+    return QStringLiteral("The service answered too slowly.");
 }
 QString tooLargeMessage()
 {
@@ -89,15 +100,22 @@ Failure failureFor(QNetworkReply::NetworkError error)
 class Transfer : public QObject
 {
 public:
-    Transfer(QObject *context, qint64 cap, Webservice::Progress sent, Webservice::Progress received,
-             Webservice::Done<HttpAnswer> done)
+    // scaledDeadline: a download, whose deadline grows with the size it announces.
+    Transfer(QObject *context, qint64 cap, bool scaledDeadline, Webservice::Progress sent,
+             Webservice::Progress received, Webservice::Done<HttpAnswer> done)
         : QObject(context ? context : QCoreApplication::instance()), m_context(context), m_cap(cap),
-          m_sent(std::move(sent)), m_received(std::move(received)), m_done(std::move(done))
+          m_scaledDeadline(scaledDeadline), m_sent(std::move(sent)),
+          m_received(std::move(received)), m_done(std::move(done))
     {
         m_timer.setSingleShot(true);
         m_timer.setInterval(settings().timeout);
         connect(&m_timer, &QTimer::timeout, this,
                 [this] { fail(failure(Failure::Kind::Timeout, timeoutMessage())); });
+        // The idle timer alone would wait forever for an answer that drips in a byte at a time.
+        m_deadline.setSingleShot(true);
+        m_deadline.setInterval(settings().deadline);
+        connect(&m_deadline, &QTimer::timeout, this,
+                [this] { fail(failure(Failure::Kind::TooSlow, tooSlowMessage())); });
     }
 
     ~Transfer() override { detachReply(); }
@@ -121,8 +139,11 @@ public:
             if (m_received)
                 m_received(done, total);
         });
+        connect(reply, &QNetworkReply::redirected, this, &Transfer::checkRedirect);
         connect(reply, &QNetworkReply::finished, this, &Transfer::readFinished);
         m_timer.start();
+        m_deadline.start();
+        m_started.start();
     }
 
     // A request that could not even be made still answers asynchronously, like any other.
@@ -135,8 +156,38 @@ private:
     void checkDeclaredSize()
     {
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > m_cap)
+        if (length.isValid() && length.toLongLong() > m_cap) {
             fail(failure(Failure::Kind::TooLarge, tooLargeMessage()));
+            return;
+        }
+        if (m_scaledDeadline && length.isValid() && settings().slowestDownloadRate > 0) {
+            const auto forSize = std::chrono::milliseconds(length.toLongLong() * 1000 /
+                                                           settings().slowestDownloadRate);
+            const auto total = std::max(settings().deadline, forSize);
+            const auto left = total - std::chrono::milliseconds(m_started.elapsed());
+            if (m_deadline.isActive())
+                m_deadline.start(std::max(left, std::chrono::milliseconds(0)));
+        }
+    }
+
+    // A redirect is followed only within the origin the request was sent to: another host
+    // (or plain HTTP) must never receive a form that may hold a PIN.
+    void checkRedirect(const QUrl &target)
+    {
+        if (sameOrigin(m_reply->request().url(), target))
+            emit m_reply->redirectAllowed();
+        else
+            fail(failure(Failure::Kind::InsecureRedirect,
+                         QStringLiteral("The service redirected to another address.")));
+    }
+
+    static bool sameOrigin(const QUrl &from, const QUrl &to)
+    {
+        const QString scheme = from.scheme().toLower();
+        const int defaultPort = scheme == QLatin1String("https") ? 443 : 80;
+        return scheme == to.scheme().toLower() &&
+               from.host().compare(to.host(), Qt::CaseInsensitive) == 0 &&
+               from.port(defaultPort) == to.port(defaultPort);
     }
 
     void readAvailable()
@@ -190,6 +241,7 @@ private:
             return;
         m_finished = true;
         m_timer.stop();
+        m_deadline.stop();
         detachReply();
         Webservice::Done<HttpAnswer> done = std::move(m_done);
         // The callback may destroy the context; this transfer must not go with it mid-call.
@@ -214,11 +266,14 @@ private:
     QPointer<QObject> m_context;
     bool m_hadContext = m_context != nullptr;
     qint64 m_cap;
+    bool m_scaledDeadline;
     Webservice::Progress m_sent;
     Webservice::Progress m_received;
     Webservice::Done<HttpAnswer> m_done;
     QPointer<QNetworkReply> m_reply;
     QTimer m_timer;
+    QTimer m_deadline;
+    QElapsedTimer m_started;
     QByteArray m_body;
     bool m_finished = false;
 };
@@ -228,7 +283,7 @@ QNetworkRequest makeRequest(const QUrl &url)
     QNetworkRequest request(url);
     request.setSslConfiguration(Webservice::sslConfiguration());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     return request;
 }
 
@@ -239,15 +294,29 @@ bool isSendable(const QUrl &url)
            (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
 }
 
+// Plain HTTP reaches only this device; anything else would carry PINs in the clear.
+bool isSafe(const QUrl &url)
+{
+    return url.scheme().toLower() == QLatin1String("https") ||
+           ServiceAddress::isLoopbackHost(url.host());
+}
+
 // A new transfer, or nullptr when the address is unusable (the failure is then on its way).
 Transfer *begin(const QUrl &url, QObject *context, qint64 cap, Webservice::Progress sent,
-                Webservice::Progress received, Webservice::Done<HttpAnswer> done)
+                Webservice::Progress received, Webservice::Done<HttpAnswer> done,
+                bool scaledDeadline = false)
 {
-    auto *transfer =
-        new Transfer(context, cap, std::move(sent), std::move(received), std::move(done));
+    auto *transfer = new Transfer(context, cap, scaledDeadline, std::move(sent),
+                                  std::move(received), std::move(done));
     if (!isSendable(url)) {
         transfer->failSoon(
             failure(Failure::Kind::Network, QStringLiteral("The service address is not valid.")));
+        return nullptr;
+    }
+    if (!isSafe(url)) {
+        transfer->failSoon(failure(
+            Failure::Kind::UnsafeAddress,
+            QStringLiteral("Plain HTTP is only used on this device: %1").arg(url.host())));
         return nullptr;
     }
     return transfer;
@@ -279,6 +348,22 @@ void setTransferTimeout(std::chrono::milliseconds limit)
 std::chrono::milliseconds transferTimeout()
 {
     return settings().timeout;
+}
+void setRequestDeadline(std::chrono::milliseconds limit)
+{
+    settings().deadline = limit;
+}
+std::chrono::milliseconds requestDeadline()
+{
+    return settings().deadline;
+}
+void setSlowestDownloadRate(qint64 bytesPerSecond)
+{
+    settings().slowestDownloadRate = bytesPerSecond;
+}
+qint64 slowestDownloadRate()
+{
+    return settings().slowestDownloadRate;
 }
 void setMaxAnswerSize(qint64 bytes)
 {
@@ -385,7 +470,8 @@ void download(const QUrl &url, QObject *context, Progress received, Done<QByteAr
                                        done(std::move(checked).value().body);
                                    else
                                        done(checked.failure());
-                               });
+                               },
+                               true);
     if (transfer)
         transfer->start(MyHttpOverrides::shared()->get(makeRequest(url)));
 }

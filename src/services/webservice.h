@@ -18,8 +18,9 @@
 // runs exactly once, on the UI thread, with an answer or a typed Failure; when the context
 // is destroyed first, the request is aborted and the callback (and any progress callback)
 // never runs. Failures cover the HTTP status (for the checked calls), the network, TLS, the
-// transfer time limit, an answer larger than the size cap, a redirect from HTTPS to HTTP and
-// an answer cut short: no request can leave a screen waiting.
+// transfer time limit, the overall deadline, an answer larger than the size cap, a redirect that
+// leaves the request's origin and an answer cut short: no request can leave a screen waiting.
+// Nothing is sent over plain HTTP except to this device (the local stand-in service).
 //
 // Screens send lists and commands through the endpoint catalogue (Endpoints::send in
 // endpoints.h), which builds on get/postForm/upload; only the report document is fetched here
@@ -43,6 +44,14 @@ struct Upload
 // Longest time a request may go without any bytes moving (default 30 s).
 void setTransferTimeout(std::chrono::milliseconds limit);
 std::chrono::milliseconds transferTimeout();
+// Longest time a list or a command may take from start to end, however steadily bytes move
+// (default 60 s). Downloads get at least this, more when their size asks for it.
+void setRequestDeadline(std::chrono::milliseconds limit);
+std::chrono::milliseconds requestDeadline();
+// The slowest rate at which a download of a known size is still awaited (default 16 KiB/s):
+// its deadline is its size at this rate, and never less than the request deadline.
+void setSlowestDownloadRate(qint64 bytesPerSecond);
+qint64 slowestDownloadRate();
 // Largest answer body accepted for lists and commands (default 16 MiB).
 void setMaxAnswerSize(qint64 bytes);
 qint64 maxAnswerSize();

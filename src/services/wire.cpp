@@ -22,6 +22,27 @@ QByteArray encodeFields(const Fields &fields)
     return out;
 }
 
+Fields decodeFields(QByteArrayView encoded)
+{
+    Fields fields;
+    qsizetype from = 0;
+    while (from <= encoded.size()) {
+        qsizetype end = encoded.indexOf('&', from);
+        if (end < 0)
+            end = encoded.size();
+        const QByteArrayView pair = encoded.sliced(from, end - from);
+        if (!pair.isEmpty()) {
+            const qsizetype equals = pair.indexOf('=');
+            const QByteArrayView name = equals < 0 ? pair : pair.first(equals);
+            const QByteArrayView value = equals < 0 ? QByteArrayView() : pair.sliced(equals + 1);
+            fields.append({QString::fromUtf8(QByteArray::fromPercentEncoding(name.toByteArray())),
+                           QString::fromUtf8(QByteArray::fromPercentEncoding(value.toByteArray()))});
+        }
+        from = end + 1;
+    }
+    return fields;
+}
+
 QString target(const QString &path, const Fields &query)
 {
     if (query.isEmpty())

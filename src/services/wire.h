@@ -24,6 +24,10 @@ QByteArray percentEncode(const QString &text);
 // either place.
 QByteArray encodeFields(const Fields &fields);
 
+// The inverse of encodeFields: "&"-separated name=value pairs, each side percent-decoded and
+// read as UTF-8. A pair without "=" is a name with an empty value; empty pairs are skipped.
+Fields decodeFields(QByteArrayView encoded);
+
 // "path" or "path?name=value&...", already encoded: the part appended to the base address.
 QString target(const QString &path, const Fields &query);
 

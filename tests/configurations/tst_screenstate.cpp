@@ -116,6 +116,11 @@ private slots:
             {"network", Kind::Network, unreachable},
             {"TLS", Kind::Tls, unverified},
             {"timeout", Kind::Timeout, tooSlow},
+            {"answer too slow", Kind::TooSlow,
+             QStringLiteral("The service is answering too slowly, so the request was stopped. "
+                            "Please try again later.")},
+            {"unsafe address", Kind::UnsafeAddress,
+             QStringLiteral("The service address is not safe (plain HTTP), so nothing was sent.")},
             {"unreadable body", Kind::BadBody, unreadable},
             {"too large", Kind::TooLarge, unreadable},
         };

@@ -121,6 +121,14 @@ Reply &Reply::withoutLength()
     return *this;
 }
 
+Reply Reply::drip(const QByteArray &body, int intervalMs)
+{
+    Reply reply = json(200, body);
+    reply.ending = Ending::Drip;
+    reply.dripMs = intervalMs;
+    return reply;
+}
+
 Reply &Reply::after(int milliseconds)
 {
     delayMs = milliseconds;
@@ -232,8 +240,23 @@ private:
             QTimer::singleShot(50, this, [this] { resetConnection(m_socket); });
             return;
         }
+        if (reply.ending == Reply::Ending::Drip) {
+            dripFrom(reply, 0);
+            return;
+        }
         m_socket->write(reply.body);
         m_socket->disconnectFromHost();
+    }
+
+    void dripFrom(const Reply &reply, qsizetype at)
+    {
+        if (at >= reply.body.size()) {
+            m_socket->disconnectFromHost();
+            return;
+        }
+        m_socket->write(reply.body.mid(at, 1));
+        m_socket->flush();
+        QTimer::singleShot(reply.dripMs, this, [this, reply, at] { dripFrom(reply, at + 1); });
     }
 
     ScriptedServer *m_server;

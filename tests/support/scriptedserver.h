@@ -37,6 +37,7 @@ struct Reply
         Never,        // read the request, answer nothing, keep the connection open
         ResetMidBody, // send the head and half the body, then reset the connection
         CloseShort,   // announce declaredLength, send the body, then close normally
+        Drip,         // send the head, then the body one byte every dripMs, then close
     };
 
     int status = 200;
@@ -46,6 +47,7 @@ struct Reply
     Ending ending = Ending::Complete;
     qint64 declaredLength = -1; // Content-Length when it is not body.size()
     bool announceLength = true; // false: no Content-Length, the close ends the body
+    int dripMs = 0;
 
     // application/json without a charset, as a typical PHP service sends it.
     static Reply json(int status, const QByteArray &body);
@@ -55,6 +57,8 @@ struct Reply
     static Reply resetMidBody(const QByteArray &body);
     static Reply truncated(const QByteArray &body, qint64 declaredLength);
     static Reply redirect(const QByteArray &location, int status = 302);
+    // 200 application/json, the body one byte every intervalMs.
+    static Reply drip(const QByteArray &body, int intervalMs);
 
     Reply &withHeader(const QByteArray &name, const QByteArray &value);
     Reply &after(int milliseconds);
