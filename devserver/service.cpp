@@ -97,6 +97,33 @@ void Service::command(httplib::Server &server, const std::string &path, Handler 
         });
 }
 
+void Service::longFormCommand(httplib::Server &server, const std::string &path, Handler handler)
+{
+    server.Post(path, [this, handler](const httplib::Request &request, httplib::Response &response,
+                                      const httplib::ContentReader &reader) {
+        std::string body;
+        bool tooLong = false;
+        reader([&body, &tooLong](const char *data, size_t length) {
+            if (body.size() + length > CPPHTTPLIB_FORM_URL_ENCODED_PAYLOAD_MAX_LENGTH) {
+                tooLong = true;
+                return false;
+            }
+            body.append(data, length);
+            return true;
+        });
+        if (tooLong) {
+            response.status = 413;
+            return;
+        }
+        httplib::Request withForm = request;
+        if (request.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded",
+                                                            0) == 0)
+            httplib::detail::parse_query_text(body, withForm.params);
+        serialised(
+            withForm, response, [&] { sendJson(response, handler(Params(withForm))); }, true);
+    });
+}
+
 void Service::objectPost(httplib::Server &server, const std::string &path, Handler handler)
 {
     server.Post(

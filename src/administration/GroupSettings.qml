@@ -1,13 +1,308 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
 import Kovalo
 
-// Not built yet: a titled page that can be left like any other.
-Page {
+// The open group's settings: logo, interest, alerts, modules and reports. Every switch and
+// choice is sent as it changes; the pen shows the logo and interest-rate buttons. Layout only.
+ScreenPage {
+    id: page
     objectName: "GroupSettings"
+    screenState: state
+
+    GroupSettingsState {
+        id: state
+        objectName: "groupSettingsState"
+    }
+
+    onRetryRequested: state.reload()
 
     header: AppHeader {
         title: "Group Settings"
         showBack: true
+
+        AppBarButton {
+            objectName: "editButton"
+            iconName: state.editMode ? "edit_off" : "edit"
+            onClicked: state.toggleEditMode()
+        }
+        AppBarButton {
+            objectName: "refreshButton"
+            iconName: "refresh"
+        }
+    }
+
+    FileDialog {
+        id: logoPicker
+        title: "Choose a picture"
+        nameFilters: ["Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)", "All files (*)"]
+        onAccepted: state.imagePicked(selectedFile)
+    }
+
+    component Heading: StyledText {
+        width: parent.width
+        leftPadding: 16
+        topPadding: 6
+        textStyle: Theme.widgetTitleText
+    }
+
+    component Note: StyledText {
+        width: parent.width
+        leftPadding: 16
+        rightPadding: 16
+        textStyle: Theme.mainText
+        wrapMode: Text.WordWrap
+    }
+
+    // A switch named by the setting it sends.
+    component SettingSwitch: SwitchDelegate {
+        id: control
+        property string setting
+        property string label
+        objectName: setting + "Switch"
+        width: parent.width
+        checked: state.switches[setting] === true
+        onToggled: state.updateSettings(setting, checked)
+        contentItem: Text {
+            rightPadding: control.indicator.width + control.spacing
+            text: control.label
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.family: Theme.mainText.family
+            font.pixelSize: Theme.mainText.pixelSize
+            color: Theme.mainText.color
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    component Choice: RadioButton {
+        property string value
+        property string current
+        signal chosen(string value)
+        objectName: value + "Choice"
+        checked: current === value
+        onClicked: chosen(value)
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: content
+            width: parent.width
+            topPadding: 12
+            bottomPadding: 24
+            spacing: 8
+
+            StyledText {
+                objectName: "editHint"
+                width: parent.width
+                visible: !state.editMode
+                text: "Click on the pen at the top right to edit values."
+                textStyle: Theme.mainText
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
+
+            RoundPicture {
+                objectName: "logo"
+                anchors.horizontalCenter: parent.horizontalCenter
+                diameter: 180
+                source: state.logoUrl
+                placeholder: "qrc:/assets/images/logo.png"
+            }
+
+            MyButton {
+                objectName: "logoButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: state.editMode
+                text: state.logoButtonLabel
+                onClicked: logoPicker.open()
+            }
+
+            StyledText {
+                objectName: "groupName"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: state.groupName
+                textStyle: Theme.widgetTitleText
+            }
+            Note {
+                objectName: "membershipLine"
+                horizontalAlignment: Text.AlignHCenter
+                text: "Current members " + state.groupMembership
+                      + ". Your Group maximum size is " + state.groupCapacity
+            }
+            Note {
+                horizontalAlignment: Text.AlignHCenter
+                text: "Group maximum size and Name cannot be changed. Contact us to change"
+            }
+
+            MyDivider { width: parent.width }
+            Heading { text: "Transaction Management:" }
+            SettingSwitch {
+                setting: "adminRecords"
+                label: "Admins Can Record transactions on behalf of members"
+            }
+            SettingSwitch {
+                setting: "adminSelfApprove"
+                label: "Admins Cannot Approve their transactions or transactions they created. Use ONLY if you have more than 1 admins"
+            }
+
+            MyDivider { width: parent.width }
+            Heading { text: "Group Interest" }
+            Flow {
+                x: 8
+                width: parent.width - 16
+                Choice {
+                    text: "Compound Interest"; value: "compoundInterest"
+                    current: state.interestType
+                    onChosen: v => state.chooseInterestType(v)
+                }
+                Choice {
+                    text: "Simple Interest"; value: "simpleInterest"
+                    current: state.interestType
+                    onChosen: v => state.chooseInterestType(v)
+                }
+            }
+            Flow {
+                x: 8
+                width: parent.width - 16
+                Choice {
+                    text: "Monthly"; value: "monthly"
+                    current: state.interestFrequency
+                    onChosen: v => state.chooseInterestFrequency(v)
+                }
+                Choice {
+                    text: "Yearly"; value: "yearly"
+                    current: state.interestFrequency
+                    onChosen: v => state.chooseInterestFrequency(v)
+                }
+            }
+            Note { text: "Interest Rate value" }
+            BuildTextField {
+                objectName: "interestRateField"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - 32
+                iconName: "percent"
+                hint: "Interest Rate"
+                keyboardHints: Qt.ImhFormattedNumbersOnly
+                text: state.interestRateText
+                onTextEdited: state.interestRateText = text
+            }
+            Note {
+                text: "The value entered is a percentage e.g 10 means 10%. Do not enter the percentage symbol.\nUpdated interest rate will not affect Interest values that have already been generated."
+            }
+            MyButton {
+                objectName: "interestButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: state.editMode
+                text: state.interestButtonLabel
+                onClicked: state.updateInterestRate()
+            }
+            Note {
+                objectName: "currentSetting"
+                text: state.currentSetting
+            }
+
+            MyDivider { width: parent.width }
+            Heading { text: "Group Alerts:" }
+            SettingSwitch {
+                setting: "alertall"
+                label: "Send Alert to everyone in the group when a member transacts. When this option is off, alerts go to admins ONLY"
+            }
+            SettingSwitch {
+                setting: "contributionReminders"
+                label: "Remind members if Contributions are not in by day " + state.reminderDay
+                       + " of every Month. The default Date is 5th"
+            }
+            Column {
+                objectName: "reminderDayBlock"
+                width: parent.width
+                spacing: 8
+                visible: state.switches["contributionReminders"] === true
+
+                ListView {
+                    id: dayPicker
+                    objectName: "reminderDayPicker"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 180
+                    height: 44
+                    orientation: ListView.Horizontal
+                    model: 31
+                    clip: true
+                    snapMode: ListView.SnapToItem
+                    highlightRangeMode: ListView.StrictlyEnforceRange
+                    preferredHighlightBegin: width / 3
+                    preferredHighlightEnd: 2 * width / 3
+                    highlightMoveDuration: 150
+                    currentIndex: state.reminderDay - 1
+                    onCurrentIndexChanged: state.reminderDay = currentIndex + 1
+                    delegate: Item {
+                        required property int index
+                        width: dayPicker.width / 3
+                        height: dayPicker.height
+                        StyledText {
+                            anchors.centerIn: parent
+                            text: index + 1
+                            textStyle: index === dayPicker.currentIndex ? Theme.largeAccentText : Theme.mainText
+                        }
+                        TapHandler {
+                            onTapped: state.reminderDay = index + 1
+                        }
+                    }
+                }
+                Note {
+                    objectName: "reminderDayLine"
+                    text: "Current day of the month: " + state.reminderDay
+                }
+                ActionButton {
+                    objectName: "saveDateButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Save Date"
+                    iconName: "calendar_today"
+                    onClicked: state.saveReminderDay()
+                }
+            }
+
+            MyDivider { width: parent.width }
+            Heading { text: "Group Modules:" }
+            SettingSwitch {
+                setting: "loans"
+                label: "Activate or Deactivate Group Loan & Interest Modules"
+            }
+            SettingSwitch {
+                setting: "membership"
+                label: "Activate or Deactivate Group Membership Fee Module"
+            }
+            SettingSwitch {
+                setting: "expenses"
+                label: "Activate or Deactivate Group Expenses Module"
+            }
+            SettingSwitch {
+                setting: "fines"
+                label: "Activate or Deactivate Group Fines Module"
+            }
+            SettingSwitch {
+                setting: "contributionEvents"
+                label: "Activate or Deactivate Contributions association with Events"
+            }
+
+            MyDivider { width: parent.width }
+            Heading { text: "Group Reports:" }
+            SettingSwitch {
+                setting: "accessreports"
+                label: "Group members can only access their reports -not group reports"
+            }
+            SettingSwitch {
+                setting: "downloadReport"
+                label: "Group members can download reports they have access to"
+            }
+        }
     }
 }
