@@ -8,15 +8,15 @@ import Kovalo
 ScreenPage {
     id: page
     objectName: "AdminPanel"
-    screenState: state
+    screenState: adminState
 
     AdminPanelState {
-        id: state
+        id: adminState
         objectName: "adminPanelState"
     }
 
     Connections {
-        target: state
+        target: adminState
         function onMessageDialogRequested() {
             messageDialog.open()
         }
@@ -43,7 +43,7 @@ ScreenPage {
         anchors.margins: 8
         spacing: 8
         clip: true
-        model: state.tiles
+        model: adminState.tiles
 
         delegate: AbstractButton {
             id: tile
@@ -51,7 +51,7 @@ ScreenPage {
             objectName: "adminTile" + modelData.position
             width: ListView.view.width
             implicitHeight: tileRow.implicitHeight + 24
-            onClicked: state.openTile(modelData.position)
+            onClicked: adminState.openTile(modelData.position)
 
             background: Rectangle {
                 radius: 4
@@ -100,21 +100,21 @@ ScreenPage {
         heading: "Send Message"
         confirmText: "Send"
         confirmName: "sendButton"
-        onConfirmed: state.sendMessage()
+        onConfirmed: adminState.sendMessage()
 
         Row {
             spacing: 8
             RadioButton {
                 objectName: "pushChoice"
                 text: "Push Notification"
-                checked: state.messageKind === "push"
-                onClicked: state.messageKind = "push"
+                checked: adminState.messageKind === "push"
+                onClicked: adminState.messageKind = "push"
             }
             RadioButton {
                 objectName: "smsChoice"
                 text: "SMS"
-                checked: state.messageKind === "sms"
-                onClicked: state.messageKind = "sms"
+                checked: adminState.messageKind === "sms"
+                onClicked: adminState.messageKind = "sms"
             }
         }
         BuildCodeTextField {
@@ -122,8 +122,8 @@ ScreenPage {
             width: parent.width
             iconName: "title"
             hint: "Subject"
-            text: state.subjectText
-            onTextEdited: state.subjectText = text
+            text: adminState.subjectText
+            onTextEdited: adminState.subjectText = text
         }
         BuildTextField {
             objectName: "messageField"
@@ -131,12 +131,12 @@ ScreenPage {
             iconName: "comment"
             hint: "Message"
             lines: 5
-            text: state.messageText
-            onTextEdited: state.messageText = text
+            text: adminState.messageText
+            onTextEdited: adminState.messageText = text
         }
         StyledText {
             objectName: "messageCharacters"
-            text: "Characters " + state.charLength
+            text: "Characters " + adminState.charLength
             textStyle: Theme.mainText
         }
     }
@@ -147,7 +147,7 @@ ScreenPage {
         heading: "Add Event"
         confirmText: "Add"
         confirmName: "addEventButton"
-        onConfirmed: state.addEvent()
+        onConfirmed: adminState.addEvent()
 
         Row {
             spacing: 10
@@ -160,7 +160,7 @@ ScreenPage {
             StyledText {
                 objectName: "endDateText"
                 anchors.verticalCenter: parent.verticalCenter
-                text: state.deactivateDateLabel
+                text: adminState.deactivateDateLabel
                 textStyle: Theme.mainText
             }
         }
@@ -182,10 +182,10 @@ ScreenPage {
             objectName: "memberBox"
             width: parent.width
             implicitHeight: 56
-            model: state.members
-            currentIndex: state.members.indexOf(state.selectedMember)
-            displayText: currentIndex < 0 ? "Select Member" : state.selectedMember
-            onActivated: index => state.selectedMember = state.members[index]
+            model: adminState.members
+            currentIndex: adminState.members.indexOf(adminState.selectedMember)
+            displayText: currentIndex < 0 ? "Select Member" : adminState.selectedMember
+            onActivated: index => adminState.selectedMember = adminState.members[index]
             contentItem: Text {
                 leftPadding: 12
                 text: memberBox.displayText
@@ -215,8 +215,8 @@ ScreenPage {
             width: parent.width
             iconName: "event"
             hint: "Event"
-            text: state.eventTitle
-            onTextEdited: state.eventTitle = text
+            text: adminState.eventTitle
+            onTextEdited: adminState.eventTitle = text
         }
         BuildTextField {
             objectName: "eventDescriptionField"
@@ -224,12 +224,12 @@ ScreenPage {
             iconName: "comment"
             hint: "Description"
             lines: 2
-            text: state.eventDescription
-            onTextEdited: state.eventDescription = text
+            text: adminState.eventDescription
+            onTextEdited: adminState.eventDescription = text
         }
         StyledText {
             objectName: "eventCharacters"
-            text: "Characters " + state.charLength
+            text: "Characters " + adminState.charLength
             textStyle: Theme.mainText
         }
     }
@@ -237,9 +237,9 @@ ScreenPage {
     DatePickerDialog {
         id: datePicker
         objectName: "endDatePicker"
-        from: state.firstEndDay
-        to: state.lastEndDay
-        selectedDay: state.endDay
-        onPicked: day => state.pickEndDay(day)
+        from: adminState.firstEndDay
+        to: adminState.lastEndDay
+        selectedDay: adminState.endDay
+        onPicked: day => adminState.pickEndDay(day)
     }
 }

@@ -9,14 +9,14 @@ import Kovalo
 ScreenPage {
     id: page
     objectName: "GroupSettings"
-    screenState: state
+    screenState: settingsState
 
     GroupSettingsState {
-        id: state
+        id: settingsState
         objectName: "groupSettingsState"
     }
 
-    onRetryRequested: state.reload()
+    onRetryRequested: settingsState.reload()
 
     header: AppHeader {
         title: "Group Settings"
@@ -24,8 +24,8 @@ ScreenPage {
 
         AppBarButton {
             objectName: "editButton"
-            iconName: state.editMode ? "edit_off" : "edit"
-            onClicked: state.toggleEditMode()
+            iconName: settingsState.editMode ? "edit_off" : "edit"
+            onClicked: settingsState.toggleEditMode()
         }
         AppBarButton {
             objectName: "refreshButton"
@@ -37,7 +37,7 @@ ScreenPage {
         id: logoPicker
         title: "Choose a picture"
         nameFilters: ["Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)", "All files (*)"]
-        onAccepted: state.imagePicked(selectedFile)
+        onAccepted: settingsState.imagePicked(selectedFile)
     }
 
     component Heading: StyledText {
@@ -62,8 +62,8 @@ ScreenPage {
         property string label
         objectName: setting + "Switch"
         width: parent.width
-        checked: state.switches[setting] === true
-        onToggled: state.updateSettings(setting, checked)
+        checked: settingsState.switches[setting] === true
+        onToggled: settingsState.updateSettings(setting, checked)
         contentItem: Text {
             rightPadding: control.indicator.width + control.spacing
             text: control.label
@@ -103,7 +103,7 @@ ScreenPage {
             StyledText {
                 objectName: "editHint"
                 width: parent.width
-                visible: !state.editMode
+                visible: !settingsState.editMode
                 text: "Click on the pen at the top right to edit values."
                 textStyle: Theme.mainText
                 horizontalAlignment: Text.AlignHCenter
@@ -114,29 +114,29 @@ ScreenPage {
                 objectName: "logo"
                 anchors.horizontalCenter: parent.horizontalCenter
                 diameter: 180
-                source: state.logoUrl
+                source: settingsState.logoUrl
                 placeholder: "qrc:/assets/images/logo.png"
             }
 
             MyButton {
                 objectName: "logoButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: state.editMode
-                text: state.logoButtonLabel
+                visible: settingsState.editMode
+                text: settingsState.logoButtonLabel
                 onClicked: logoPicker.open()
             }
 
             StyledText {
                 objectName: "groupName"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: state.groupName
+                text: settingsState.groupName
                 textStyle: Theme.widgetTitleText
             }
             Note {
                 objectName: "membershipLine"
                 horizontalAlignment: Text.AlignHCenter
-                text: "Current members " + state.groupMembership
-                      + ". Your Group maximum size is " + state.groupCapacity
+                text: "Current members " + settingsState.groupMembership
+                      + ". Your Group maximum size is " + settingsState.groupCapacity
             }
             Note {
                 horizontalAlignment: Text.AlignHCenter
@@ -161,13 +161,13 @@ ScreenPage {
                 width: parent.width - 16
                 Choice {
                     text: "Compound Interest"; value: "compoundInterest"
-                    current: state.interestType
-                    onChosen: v => state.chooseInterestType(v)
+                    current: settingsState.interestType
+                    onChosen: v => settingsState.chooseInterestType(v)
                 }
                 Choice {
                     text: "Simple Interest"; value: "simpleInterest"
-                    current: state.interestType
-                    onChosen: v => state.chooseInterestType(v)
+                    current: settingsState.interestType
+                    onChosen: v => settingsState.chooseInterestType(v)
                 }
             }
             Flow {
@@ -175,13 +175,13 @@ ScreenPage {
                 width: parent.width - 16
                 Choice {
                     text: "Monthly"; value: "monthly"
-                    current: state.interestFrequency
-                    onChosen: v => state.chooseInterestFrequency(v)
+                    current: settingsState.interestFrequency
+                    onChosen: v => settingsState.chooseInterestFrequency(v)
                 }
                 Choice {
                     text: "Yearly"; value: "yearly"
-                    current: state.interestFrequency
-                    onChosen: v => state.chooseInterestFrequency(v)
+                    current: settingsState.interestFrequency
+                    onChosen: v => settingsState.chooseInterestFrequency(v)
                 }
             }
             Note { text: "Interest Rate value" }
@@ -192,8 +192,8 @@ ScreenPage {
                 iconName: "percent"
                 hint: "Interest Rate"
                 keyboardHints: Qt.ImhFormattedNumbersOnly
-                text: state.interestRateText
-                onTextEdited: state.interestRateText = text
+                text: settingsState.interestRateText
+                onTextEdited: settingsState.interestRateText = text
             }
             Note {
                 text: "The value entered is a percentage e.g 10 means 10%. Do not enter the percentage symbol.\nUpdated interest rate will not affect Interest values that have already been generated."
@@ -201,13 +201,13 @@ ScreenPage {
             MyButton {
                 objectName: "interestButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: state.editMode
-                text: state.interestButtonLabel
-                onClicked: state.updateInterestRate()
+                visible: settingsState.editMode
+                text: settingsState.interestButtonLabel
+                onClicked: settingsState.updateInterestRate()
             }
             Note {
                 objectName: "currentSetting"
-                text: state.currentSetting
+                text: settingsState.currentSetting
             }
 
             MyDivider { width: parent.width }
@@ -218,14 +218,14 @@ ScreenPage {
             }
             SettingSwitch {
                 setting: "contributionReminders"
-                label: "Remind members if Contributions are not in by day " + state.reminderDay
+                label: "Remind members if Contributions are not in by day " + settingsState.reminderDay
                        + " of every Month. The default Date is 5th"
             }
             Column {
                 objectName: "reminderDayBlock"
                 width: parent.width
                 spacing: 8
-                visible: state.switches["contributionReminders"] === true
+                visible: settingsState.switches["contributionReminders"] === true
 
                 ListView {
                     id: dayPicker
@@ -241,8 +241,8 @@ ScreenPage {
                     preferredHighlightBegin: width / 3
                     preferredHighlightEnd: 2 * width / 3
                     highlightMoveDuration: 150
-                    currentIndex: state.reminderDay - 1
-                    onCurrentIndexChanged: state.reminderDay = currentIndex + 1
+                    currentIndex: settingsState.reminderDay - 1
+                    onCurrentIndexChanged: settingsState.reminderDay = currentIndex + 1
                     delegate: Item {
                         required property int index
                         width: dayPicker.width / 3
@@ -253,20 +253,20 @@ ScreenPage {
                             textStyle: index === dayPicker.currentIndex ? Theme.largeAccentText : Theme.mainText
                         }
                         TapHandler {
-                            onTapped: state.reminderDay = index + 1
+                            onTapped: settingsState.reminderDay = index + 1
                         }
                     }
                 }
                 Note {
                     objectName: "reminderDayLine"
-                    text: "Current day of the month: " + state.reminderDay
+                    text: "Current day of the month: " + settingsState.reminderDay
                 }
                 ActionButton {
                     objectName: "saveDateButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "Save Date"
                     iconName: "calendar_today"
-                    onClicked: state.saveReminderDay()
+                    onClicked: settingsState.saveReminderDay()
                 }
             }
 
