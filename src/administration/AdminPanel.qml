@@ -108,13 +108,19 @@ ScreenPage {
                 objectName: "pushChoice"
                 text: "Push Notification"
                 checked: adminState.messageKind === "push"
-                onClicked: adminState.messageKind = "push"
+                onClicked: {
+                    adminState.messageKind = "push"
+                    checked = Qt.binding(() => adminState.messageKind === "push")
+                }
             }
             RadioButton {
                 objectName: "smsChoice"
                 text: "SMS"
                 checked: adminState.messageKind === "sms"
-                onClicked: adminState.messageKind = "sms"
+                onClicked: {
+                    adminState.messageKind = "sms"
+                    checked = Qt.binding(() => adminState.messageKind === "sms")
+                }
             }
         }
         BuildCodeTextField {

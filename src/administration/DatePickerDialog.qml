@@ -91,6 +91,7 @@ Dialog {
                                                   && text >= dialog.from && text <= dialog.to
                 readonly property bool chosen: available && text === dialog.selectedDay
                 objectName: available ? "day-" + text : ""
+                implicitWidth: 40
                 implicitHeight: 34
                 radius: 17
                 color: chosen ? Theme.priColor : "transparent"
@@ -99,7 +100,7 @@ Dialog {
                     text: cell.day
                     font.family: Theme.mainText.family
                     font.pixelSize: Theme.mainText.pixelSize
-                    color: cell.chosen ? "white" : cell.available ? Theme.mainText.color : Theme.hintColor
+                    color: cell.chosen ? "white" : cell.available ? Theme.mainText.color : "#bdbdbd"
                 }
                 TapHandler {
                     enabled: cell.available

@@ -55,24 +55,39 @@ ScreenPage {
         wrapMode: Text.WordWrap
     }
 
-    // A switch named by the setting it sends.
-    component SettingSwitch: SwitchDelegate {
-        id: control
+    // A switch named by the setting it sends, with its text at the left.
+    component SettingSwitch: Item {
+        id: row
         property string setting
         property string label
-        objectName: setting + "Switch"
         width: parent.width
-        checked: settingsState.switches[setting] === true
-        onToggled: settingsState.updateSettings(setting, checked)
-        contentItem: Text {
-            rightPadding: control.indicator.width + control.spacing
-            text: control.label
+        implicitHeight: Math.max(labelText.implicitHeight, toggle.implicitHeight) + 8
+
+        Text {
+            id: labelText
+            anchors.left: parent.left
+            anchors.right: toggle.left
+            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.label
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.family: Theme.mainText.family
             font.pixelSize: Theme.mainText.pixelSize
             color: Theme.mainText.color
-            verticalAlignment: Text.AlignVCenter
+        }
+        Switch {
+            id: toggle
+            objectName: row.setting + "Switch"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            checked: settingsState.switches[row.setting] === true
+            // The state decides what shows (a failed change springs back): keep following it.
+            onToggled: {
+                settingsState.updateSettings(row.setting, checked)
+                checked = Qt.binding(() => settingsState.switches[row.setting] === true)
+            }
         }
     }
 
@@ -82,7 +97,10 @@ ScreenPage {
         signal chosen(string value)
         objectName: value + "Choice"
         checked: current === value
-        onClicked: chosen(value)
+        onClicked: {
+            chosen(value)
+            checked = Qt.binding(() => current === value)
+        }
     }
 
     Flickable {
@@ -110,12 +128,20 @@ ScreenPage {
                 wrapMode: Text.WordWrap
             }
 
-            RoundPicture {
-                objectName: "logo"
+            // Clipped to its square: the ring that rounds the picture reaches past it.
+            Item {
                 anchors.horizontalCenter: parent.horizontalCenter
-                diameter: 180
-                source: settingsState.logoUrl
-                placeholder: "qrc:/assets/images/logo.png"
+                width: 180
+                height: 180
+                clip: true
+
+                RoundPicture {
+                    objectName: "logo"
+                    anchors.fill: parent
+                    diameter: 180
+                    source: settingsState.logoUrl
+                    placeholder: "qrc:/assets/images/logo.png"
+                }
             }
 
             MyButton {
@@ -241,8 +267,15 @@ ScreenPage {
                     preferredHighlightBegin: width / 3
                     preferredHighlightEnd: 2 * width / 3
                     highlightMoveDuration: 150
-                    currentIndex: settingsState.reminderDay - 1
+                    Component.onCompleted: currentIndex = settingsState.reminderDay - 1
                     onCurrentIndexChanged: settingsState.reminderDay = currentIndex + 1
+                    Connections {
+                        target: settingsState
+                        function onChoicesChanged() {
+                            if (dayPicker.currentIndex !== settingsState.reminderDay - 1)
+                                dayPicker.currentIndex = settingsState.reminderDay - 1
+                        }
+                    }
                     delegate: Item {
                         required property int index
                         width: dayPicker.width / 3

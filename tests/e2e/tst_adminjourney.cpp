@@ -101,6 +101,19 @@ private slots:
         QTRY_VERIFY(!app.item(QStringLiteral("finesSwitch"))->property("checked").toBool());
         app.screenshot(QStringLiteral("group-settings-fines-off"));
 
+        // Reminders on show the day picker; edit mode shows the logo and rate buttons.
+        QVERIFY(app.find(QStringLiteral("saveDateButton")) == nullptr);
+        QVERIFY(app.click(QStringLiteral("contributionRemindersSwitch")));
+        QVERIFY(app.waitFor(QStringLiteral("saveDateButton")));
+        App::bringIntoView(app.item(QStringLiteral("saveDateButton")));
+        app.screenshot(QStringLiteral("group-settings-reminders"));
+        QVERIFY(app.find(QStringLiteral("logoButton")) == nullptr);
+        QVERIFY(app.click(QStringLiteral("editButton")));
+        QVERIFY(app.waitFor(QStringLiteral("logoButton")));
+        QVERIFY(app.find(QStringLiteral("interestButton")));
+        App::bringIntoView(app.item(QStringLiteral("logoButton")));
+        app.screenshot(QStringLiteral("group-settings-edit"));
+
         // Back on the group home the fine tiles are gone, the others stay.
         QVERIFY(app.click(QStringLiteral("backButton")));
         QVERIFY(app.waitForScreen(QStringLiteral("AdminPanel")));
