@@ -43,6 +43,8 @@ AdminPanelState::AdminPanelState(QObject *parent)
     : ScreenState(parent), m_today(QDate::currentDate()),
       m_deactivateDate(QDateTime::currentDateTime().addDays(7))
 {
+    // The group's settings, changed on a page above the panel, decide the last tile.
+    connect(&Session::instance(), &Session::groupChanged, this, &AdminPanelState::tilesChanged);
 }
 
 QVariantList AdminPanelState::tiles() const

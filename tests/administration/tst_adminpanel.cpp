@@ -110,6 +110,12 @@ private slots:
             QVERIFY(!map.value(QStringLiteral("description")).toString().isEmpty());
         }
         QCOMPARE(shown, titles);
+
+        // Changed in the group settings: the panel follows.
+        QSignalSpy changed(&state, &AdminPanelState::tilesChanged);
+        openGroup(QStringLiteral("1"), !events);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(state.tiles().size(), events ? 4 : 5);
     }
 
     // Who opens which module: the page pushed, the dialog asked for, or the refusal.
