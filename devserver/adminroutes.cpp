@@ -90,19 +90,6 @@ QJsonObject updateSettings(Service &service, const Params &params)
     if (!setting)
         throw Refusal(QStringLiteral("Unknown setting %1.").arg(name));
     const QString stored = storedValue(*setting, value);
-    // With this on, an approver may not approve a transaction that is theirs: a group with a
-    // single approver could then never have that approver's own transactions approved.
-    if (name == QLatin1String("adminSelfApprove") && stored == QLatin1String("1")) {
-        const int approvers =
-            service.db()
-                .scalar("SELECT COUNT(*) FROM members WHERE group_code = ? AND active = '1' "
-                        "AND role IN ('1', '2')",
-                        {code})
-                .toInt();
-        if (approvers < 2)
-            throw Refusal(QStringLiteral("This option needs at least two active administrators "
-                                         "or managers to approve transactions."));
-    }
     const QByteArray sql =
         QByteArray("UPDATE groups SET ") + setting->column + " = ? WHERE code = ?";
     service.db().exec(sql.constData(), {stored, code});

@@ -103,7 +103,7 @@ void Service::longFormCommand(httplib::Server &server, const std::string &path, 
                                       const httplib::ContentReader &reader) {
         std::string body;
         bool tooLong = false;
-        reader([&body, &tooLong](const char *data, size_t length) {
+        const bool read = reader([&body, &tooLong](const char *data, size_t length) {
             if (body.size() + length > CPPHTTPLIB_FORM_URL_ENCODED_PAYLOAD_MAX_LENGTH) {
                 tooLong = true;
                 return false;
@@ -111,8 +111,11 @@ void Service::longFormCommand(httplib::Server &server, const std::string &path, 
             body.append(data, length);
             return true;
         });
-        if (tooLong) {
-            response.status = 413;
+        // Past this cap, or past the server's payload limit, which the reader checks itself.
+        if (tooLong || !read) {
+            // The rest of the body is still on the connection: it cannot carry another request.
+            response.set_header("Connection", "close");
+            sendJson(response, answer(0, QStringLiteral("The request is too large.")), 413);
             return;
         }
         httplib::Request withForm = request;

@@ -129,29 +129,6 @@ private slots:
         QCOMPARE(m_server->snapshot(), before);
     }
 
-    // Not approving one's own transactions needs a second approver.
-    void selfApprovalNeedsASecondApprover()
-    {
-        const Team t = team();
-        // Only the administrator approves while the manager is an ordinary member again.
-        m_server->post(QStringLiteral("toorfromadmin.php"),
-                       {{"phone", t.manager}, {"groupCode", t.code}, {"role", "0"},
-                        {"actor", t.admin}});
-        QCOMPARE(setting(t, QStringLiteral("adminSelfApprove"), QStringLiteral("1"), t.admin).code(),
-                 0);
-        QCOMPARE(groupValue(t.code, QStringLiteral("adminSelfApprove")), QStringLiteral("0"));
-
-        m_server->post(QStringLiteral("toorfromadmin.php"),
-                       {{"phone", t.manager}, {"groupCode", t.code}, {"role", "2"},
-                        {"actor", t.admin}});
-        QCOMPARE(setting(t, QStringLiteral("adminSelfApprove"), QStringLiteral("1"), t.admin).code(),
-                 1);
-        QCOMPARE(groupValue(t.code, QStringLiteral("adminSelfApprove")), QStringLiteral("1"));
-        // Turning it off is always allowed.
-        QCOMPARE(setting(t, QStringLiteral("adminSelfApprove"), QStringLiteral("0"), t.admin).code(),
-                 1);
-    }
-
     void interestRate_data()
     {
         QTest::addColumn<QString>("rate");
@@ -208,6 +185,17 @@ private slots:
         QCOMPARE(query.value(0).toString(), title);
         QCOMPARE(query.value(1).toString(), body);
         QCOMPARE(query.value(2).toString(), QStringLiteral("Admin Broadcast"));
+
+        // Past the cap the body is not read at all.
+        const auto tooLarge = m_server->post(QStringLiteral("createpost.php"),
+                                             {{"phone", t.admin},
+                                              {"description", QString(40000, QLatin1Char('a'))},
+                                              {"title", "BIG"},
+                                              {"groupCode", t.code},
+                                              {"category", "Admin Broadcast"},
+                                              {"type", "push"}});
+        QCOMPARE(tooLarge.status, 413);
+        QCOMPARE(tooLarge.code(), 0);
     }
 
     void broadcastRules_data()
