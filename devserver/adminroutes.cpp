@@ -13,6 +13,10 @@ QString str(const Database::Row &row, const char *key)
     return row.value(QString::fromLatin1(key)).toString();
 }
 
+// The longest post the service keeps; the form-body cap in CMakeLists.txt is derived from it.
+constexpr qsizetype maxPostLength = 2000;
+constexpr qsizetype maxTitleLength = 120;
+
 const QString settingsAdminOnly =
     QStringLiteral("Only an active administrator of this group can change its settings.");
 
@@ -119,9 +123,11 @@ QJsonObject createPost(Service &service, const Params &params)
     const QString code = params.required("groupCode");
     const QString category = params.required("category");
     const QString title = params.required("title");
-    const QString description = params.required("description");
+    // A post may have a title alone.
+    const QString description = params.optional("description").trimmed();
     service.group(code);
-    if (title.size() > 120 || description.size() > 2000)
+    // Counted in characters as people count them, not in UTF-16 units or bytes.
+    if (title.toUcs4().size() > maxTitleLength || description.toUcs4().size() > maxPostLength)
         throw Refusal(QStringLiteral("The post is too long."));
     if (category == QLatin1String("Admin Broadcast")) {
         service.requireRole(code, phone, {Role::admin},
@@ -157,7 +163,8 @@ void registerAdminRoutes(Service &service, httplib::Server &server)
                     [s](const Params &p) { return updateSettings(*s, p); });
     service.command(server, "/kovaloapi/updateinterestrate.php",
                     [s](const Params &p) { return updateRate(*s, p); });
-    service.command(server, "/kovaloapi/createpost.php",
+    // A post of the longest message is more than the library reads by itself.
+    service.longFormCommand(server, "/kovaloapi/createpost.php",
                     [s](const Params &p) { return createPost(*s, p); });
     service.rawPost(
         server, "/kovaloapi/updategrouplogo.php",

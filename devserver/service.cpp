@@ -97,6 +97,36 @@ void Service::command(httplib::Server &server, const std::string &path, Handler 
         });
 }
 
+void Service::longFormCommand(httplib::Server &server, const std::string &path, Handler handler)
+{
+    server.Post(path, [this, handler](const httplib::Request &request, httplib::Response &response,
+                                      const httplib::ContentReader &reader) {
+        std::string body;
+        bool tooLong = false;
+        const bool read = reader([&body, &tooLong](const char *data, size_t length) {
+            if (body.size() + length > CPPHTTPLIB_FORM_URL_ENCODED_PAYLOAD_MAX_LENGTH) {
+                tooLong = true;
+                return false;
+            }
+            body.append(data, length);
+            return true;
+        });
+        // Past this cap, or past the server's payload limit, which the reader checks itself.
+        if (tooLong || !read) {
+            // The rest of the body is still on the connection: it cannot carry another request.
+            response.set_header("Connection", "close");
+            sendJson(response, answer(0, QStringLiteral("The request is too large.")), 413);
+            return;
+        }
+        httplib::Request withForm = request;
+        if (request.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded",
+                                                            0) == 0)
+            httplib::detail::parse_query_text(body, withForm.params);
+        serialised(
+            withForm, response, [&] { sendJson(response, handler(Params(withForm))); }, true);
+    });
+}
+
 void Service::objectPost(httplib::Server &server, const std::string &path, Handler handler)
 {
     server.Post(

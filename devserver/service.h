@@ -76,6 +76,11 @@ public:
 
     // A POST answered with {"code", "message"}.
     void command(httplib::Server &server, const std::string &path, Handler handler);
+    // The same for a command whose url-encoded body may be longer than the library's own
+    // limit (8 KiB in the shared build, where a compile definition cannot change it): the
+    // body is read here, up to CPPHTTPLIB_FORM_URL_ENCODED_PAYLOAD_MAX_LENGTH as CMakeLists.txt
+    // sets it; a longer one is answered 413.
+    void longFormCommand(httplib::Server &server, const std::string &path, Handler handler);
     // A GET or POST answered with a JSON array (or any JSON object the handler builds).
     void listGet(httplib::Server &server, const std::string &path, ListHandler handler);
     void listPost(httplib::Server &server, const std::string &path, ListHandler handler);

@@ -239,11 +239,19 @@ Failure unreadableTotals(const QString &why)
 
 } // namespace
 
-TileScreenState::TileScreenState(QObject *parent) : ScreenState(parent) {}
+TileScreenState::TileScreenState(QObject *parent) : TileScreenState(Navigator::Scope::Group, parent)
+{
+}
 
 TileScreenState::TileScreenState(Navigator::Scope scope, QObject *parent)
     : ScreenState(parent), m_scope(scope)
 {
+    // The open group's modules can change while the screen is shown (its settings were
+    // changed): the tiles follow.
+    connect(&Session::instance(), &Session::groupChanged, this, [this] {
+        if (started())
+            buildTiles();
+    });
 }
 
 void TileScreenState::setScope(Navigator::Scope scope)

@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include "flags.h"
+#include "group.h"
 #include "prefkeys.h"
 #include "prefs.h"
 
@@ -138,6 +140,34 @@ bool Session::openGroup(const ClickedGroup &group)
     m_group = Prefs().getClickedGroup();
     emit groupChanged();
     return saved;
+}
+
+void Session::setGroupFlag(const QString &key, bool on)
+{
+    Prefs().addBooleanToSF(key, on);
+    const ClickedGroup stored = Prefs().getClickedGroup();
+    if (stored == m_group)
+        return;
+    m_group = stored;
+    emit groupChanged();
+}
+
+void Session::refreshOpenGroup(const Group &group)
+{
+    if (group.groupCode.isEmpty() || group.groupCode != groupCode())
+        return;
+    ClickedGroup refreshed = ClickedGroup::fromGroup(group);
+    refreshed.role = m_group.role;
+    refreshed.userActive = m_group.userActive;
+    Prefs prefs;
+    // Kept beside the group's options for the settings switches that have no other reader.
+    prefs.addBooleanToSF(PrefKeys::contributionReminders, isOn(group.contributionReminders));
+    prefs.addBooleanToSF(PrefKeys::adminSelfApprove, isOn(group.adminSelfApprove));
+    if (refreshed == m_group)
+        return;
+    prefs.saveClickedGroup(refreshed);
+    m_group = prefs.getClickedGroup();
+    emit groupChanged();
 }
 
 bool Session::deviceOption(DeviceOption option) const

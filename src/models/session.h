@@ -106,6 +106,13 @@ public:
     // Opens the group: it becomes the open group here and in the store.
     bool openGroup(const Group &group);
     bool openGroup(const ClickedGroup &group);
+    // One option flag of the open group written under its store key at once (a settings
+    // switch, before the service has answered).
+    void setGroupFlag(const QString &key, bool on);
+    // The open group as the service holds it now (its settings were reloaded): name, picture
+    // and options replace the stored ones, the user's role and standing stay. Another group
+    // than the open one changes nothing.
+    void refreshOpenGroup(const Group &group);
 
     [[nodiscard]] bool deviceOption(DeviceOption option) const;
     void setDeviceOption(DeviceOption option, bool on);

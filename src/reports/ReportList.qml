@@ -40,12 +40,18 @@ ScreenPage {
     DatePickerDialog {
         id: startPicker
         objectName: "startDatePicker"
-        onPicked: day => reports.pickStartDate(day)
+        from: reports.earliestDay
+        to: reports.upperDay
+        selectedDay: reports.startDay
+        onPicked: day => reports.pickStartDay(day)
     }
     DatePickerDialog {
         id: endPicker
         objectName: "endDatePicker"
-        onPicked: day => reports.pickEndDate(day)
+        from: reports.startDay
+        to: reports.upperDay
+        selectedDay: reports.endDay
+        onPicked: day => reports.pickEndDay(day)
     }
 
     ColumnLayout {
@@ -116,8 +122,7 @@ ScreenPage {
                         objectName: "startDateButton"
                         text: "Set Date"
                         iconName: "calendar_today"
-                        onClicked: startPicker.openAt(reports.earliestDate, reports.upperBound,
-                                                      reports.earliestDate)
+                        onClicked: startPicker.open()
                     }
                 }
                 RowLayout {
@@ -133,8 +138,7 @@ ScreenPage {
                         objectName: "endDateButton"
                         text: "Set Date"
                         iconName: "calendar_today"
-                        onClicked: endPicker.openAt(reports.startDate, reports.upperBound,
-                                                    reports.upperBound)
+                        onClicked: endPicker.open()
                     }
                 }
 

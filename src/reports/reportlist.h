@@ -31,6 +31,11 @@ class ReportListState : public ScreenState
     Q_PROPERTY(QDateTime endDate READ endDate NOTIFY datesChanged)
     Q_PROPERTY(QDateTime earliestDate READ earliestDate NOTIFY datesChanged)
     Q_PROPERTY(QDateTime upperBound READ upperBound CONSTANT)
+    // The same dates as days ("yyyy-MM-dd") for the date pickers.
+    Q_PROPERTY(QString earliestDay READ earliestDay NOTIFY datesChanged)
+    Q_PROPERTY(QString startDay READ startDay NOTIFY datesChanged)
+    Q_PROPERTY(QString endDay READ endDay NOTIFY datesChanged)
+    Q_PROPERTY(QString upperDay READ upperDay CONSTANT)
     // The dates as the filter card shows them ("Mon, 05-Jul-21").
     Q_PROPERTY(QString startDateText READ startDateText NOTIFY datesChanged)
     Q_PROPERTY(QString endDateText READ endDateText NOTIFY datesChanged)
@@ -59,6 +64,10 @@ public:
     [[nodiscard]] QDateTime endDate() const { return m_endDate; }
     [[nodiscard]] QDateTime earliestDate() const { return m_earliestDate; }
     [[nodiscard]] QDateTime upperBound() const { return m_upperBound; }
+    [[nodiscard]] QString earliestDay() const { return m_earliestDate.date().toString(Qt::ISODate); }
+    [[nodiscard]] QString startDay() const { return m_startDate.date().toString(Qt::ISODate); }
+    [[nodiscard]] QString endDay() const { return m_endDate.date().toString(Qt::ISODate); }
+    [[nodiscard]] QString upperDay() const { return m_upperBound.date().toString(Qt::ISODate); }
     [[nodiscard]] QString startDateText() const;
     [[nodiscard]] QString endDateText() const;
     [[nodiscard]] QStringList memberEntries() const { return m_memberEntries; }
@@ -87,8 +96,17 @@ public:
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void filterAction(const QString &text);
     // A day picked in the date pickers (midnight of that day); the same day changes nothing.
-    Q_INVOKABLE void pickStartDate(QDate day);
-    Q_INVOKABLE void pickEndDate(QDate day);
+    void pickStartDate(QDate day);
+    void pickEndDate(QDate day);
+    // A day picked in a date picker, as "yyyy-MM-dd".
+    Q_INVOKABLE void pickStartDay(const QString &day)
+    {
+        pickStartDate(QDate::fromString(day, Qt::ISODate));
+    }
+    Q_INVOKABLE void pickEndDay(const QString &day)
+    {
+        pickEndDate(QDate::fromString(day, Qt::ISODate));
+    }
     // What the viewer is opened with for the report shown at row; empty for no such row.
     [[nodiscard]] Q_INVOKABLE QVariantMap viewerValues(int row) const;
     // A tap on the report shown at row.
