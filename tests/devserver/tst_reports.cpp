@@ -34,7 +34,9 @@ template <typename T> std::optional<Result<T>> fetch(const QUrl &url)
         Webservice::download(url, &context, {}, keep);
     else
         Webservice::get(url, &context, keep);
-    QTest::qWaitFor([&] { return result.has_value(); }, 30000);
+    // An empty result tells the caller the answer never came.
+    if (!QTest::qWaitFor([&] { return result.has_value(); }, 30000))
+        return std::nullopt;
     return result;
 }
 
