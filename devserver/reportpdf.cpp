@@ -9,10 +9,15 @@
 
 namespace {
 
+// A cell; one word (a date, a code, an amount) is never broken across lines, longer texts wrap
+// between their words.
 QString cell(const QString &text, bool alignRight = false)
 {
-    return QStringLiteral("<td%1>%2</td>")
-        .arg(alignRight ? QStringLiteral(" align=\"right\"") : QString(), text.toHtmlEscaped());
+    const bool oneWord = !text.trimmed().contains(QLatin1Char(' '));
+    return QStringLiteral("<td%1%2>%3</td>")
+        .arg(alignRight ? QStringLiteral(" align=\"right\"") : QString(),
+             oneWord ? QStringLiteral(" style=\"white-space: nowrap;\"") : QString(),
+             text.toHtmlEscaped());
 }
 
 // Text as HTML, its line breaks kept.
@@ -74,6 +79,8 @@ QByteArray renderReportPdf(const ReportDocument &document)
         writer.setTitle(document.groupName + QStringLiteral(" - ") + document.title);
         writer.setCreator(QStringLiteral("kovalo-devserver"));
         writer.setPageSize(QPageSize(QPageSize::A4));
+        // Ledger tables have up to eight columns: landscape keeps dates, codes and names whole.
+        writer.setPageOrientation(QPageLayout::Landscape);
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 
         QTextDocument text;
