@@ -104,6 +104,12 @@ public:
     }
 
     [[nodiscard]] QQuickWindow *window() const { return m_window; }
+    // The window is shown, at the login screen.
+    [[nodiscard]] bool opened() const
+    {
+        return m_window && QTest::qWaitForWindowExposed(m_window)
+               && waitForScreen(QStringLiteral("LoginSignUpScreen"));
+    }
 
     // The shown object of that name (items hidden by the navigation stack are skipped).
     [[nodiscard]] QObject *find(const QString &name) const
@@ -221,6 +227,35 @@ private:
     QQmlApplicationEngine m_engine;
     QQuickWindow *m_window = nullptr;
 };
+
+// The devserver's arguments for the demo groups and members.
+inline QStringList demoData()
+{
+    return {QStringLiteral("--seed"), QStringLiteral("demo")};
+}
+
+// The devserver runs and the client talks to it.
+[[nodiscard]] inline bool useServer(const DevServer &server)
+{
+    return server.started() && ServiceAddress::setOrigin(server.origin());
+}
+
+// Once per journey file: preferences of their own, and the app's fonts, so that the saved
+// screens look like the app.
+inline void startJourneys(const char *name)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("KovaloTests"));
+    QCoreApplication::setApplicationName(QLatin1String(name));
+    AppFonts::registerFonts();
+}
+
+// Before each journey: nobody logged in, no group open, nothing remembered.
+inline void startJourney()
+{
+    QSettings().clear();
+    Session::instance().reset();
+}
 
 inline QString amountText(double amount)
 {

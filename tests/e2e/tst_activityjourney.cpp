@@ -14,29 +14,16 @@ class TestActivityJourney : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("KovaloTests"));
-        QCoreApplication::setApplicationName(QStringLiteral("tst_activityjourney"));
-        AppFonts::registerFonts();
-    }
-    void init()
-    {
-        QSettings().clear();
-        Session::instance().reset();
-    }
+    void initTestCase() { startJourneys("tst_activityjourney"); }
+    void init() { startJourney(); }
     void cleanupTestCase() { QSettings().clear(); }
 
     void memberPostsABroadcastAndSeesItInTheFeed()
     {
-        DevServer server({QStringLiteral("--seed"), QStringLiteral("demo")});
-        QVERIFY(server.started());
-        QVERIFY(ServiceAddress::setOrigin(server.origin()));
+        DevServer server(demoData());
+        QVERIFY(useServer(server));
         App app;
-        QVERIFY(app.window());
-        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
-        QVERIFY(app.waitForScreen(QStringLiteral("LoginSignUpScreen")));
+        QVERIFY(app.opened());
 
         // Muthoni Njeri, an ordinary member of Umoja Women Chama.
         logIn(app, QStringLiteral("0734567890"), QStringLiteral("1234"));

@@ -13,25 +13,14 @@ class TestAdminJourney : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("KovaloTests"));
-        QCoreApplication::setApplicationName(QStringLiteral("tst_adminjourney"));
-        AppFonts::registerFonts();
-    }
-    void init()
-    {
-        QSettings().clear();
-        Session::instance().reset();
-    }
+    void initTestCase() { startJourneys("tst_adminjourney"); }
+    void init() { startJourney(); }
     void cleanupTestCase() { QSettings().clear(); }
 
     void administratorSwitchesTheFinesModuleOff()
     {
-        DevServer server({QStringLiteral("--seed"), QStringLiteral("demo")});
-        QVERIFY(server.started());
-        QVERIFY(ServiceAddress::setOrigin(server.origin()));
+        DevServer server(demoData());
+        QVERIFY(useServer(server));
         const auto finesFlag = [&server] {
             return server.getJson(QStringLiteral("getspecificgroup.php?groupCode=48213"))
                 .array()
@@ -43,9 +32,7 @@ private slots:
         QCOMPARE(finesFlag(), QStringLiteral("1"));
 
         App app;
-        QVERIFY(app.window());
-        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
-        QVERIFY(app.waitForScreen(QStringLiteral("LoginSignUpScreen")));
+        QVERIFY(app.opened());
         logIn(app, QStringLiteral("0712345678"), QStringLiteral("1234"));
         if (QTest::currentTestFailed())
             return;

@@ -13,30 +13,16 @@ class TestJourney : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("KovaloTests"));
-        QCoreApplication::setApplicationName(QStringLiteral("tst_journey"));
-        // The bundled fonts, as the app has them, so the saved screens look like the app.
-        AppFonts::registerFonts();
-    }
-    void init()
-    {
-        QSettings().clear();
-        Session::instance().reset();
-    }
+    void initTestCase() { startJourneys("tst_journey"); }
+    void init() { startJourney(); }
     void cleanupTestCase() { QSettings().clear(); }
 
     void newMemberCreatesAndOpensAGroup()
     {
         DevServer server;
-        QVERIFY(server.started());
-        QVERIFY(ServiceAddress::setOrigin(server.origin()));
+        QVERIFY(useServer(server));
         App app;
-        QVERIFY(app.window());
-        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
-        QVERIFY(app.waitForScreen(QStringLiteral("LoginSignUpScreen")));
+        QVERIFY(app.opened());
 
         const QString phone = QStringLiteral("0798765432");
         signUp(app, QStringLiteral("Amina"), QStringLiteral("Wekesa"), phone,
@@ -104,13 +90,10 @@ private slots:
 
     void demoMemberSeesTheServicesTotals()
     {
-        DevServer server({QStringLiteral("--seed"), QStringLiteral("demo")});
-        QVERIFY(server.started());
-        QVERIFY(ServiceAddress::setOrigin(server.origin()));
+        DevServer server(demoData());
+        QVERIFY(useServer(server));
         App app;
-        QVERIFY(app.window());
-        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
-        QVERIFY(app.waitForScreen(QStringLiteral("LoginSignUpScreen")));
+        QVERIFY(app.opened());
 
         logIn(app, QStringLiteral("0712345678"), QStringLiteral("1234"));
         if (QTest::currentTestFailed())
@@ -180,9 +163,8 @@ private slots:
     // approves it in transaction management; the group home's contributions total includes it.
     void contributionIsRecordedApprovedAndCounted()
     {
-        DevServer server({QStringLiteral("--seed"), QStringLiteral("demo")});
-        QVERIFY(server.started());
-        QVERIFY(ServiceAddress::setOrigin(server.origin()));
+        DevServer server(demoData());
+        QVERIFY(useServer(server));
         const QString member = QStringLiteral("0734567890");
         const QString admin = QStringLiteral("0712345678");
         const QString code = QStringLiteral("QE7K2M9XAB");

@@ -28,29 +28,16 @@ class TestMembersJourney : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("KovaloTests"));
-        QCoreApplication::setApplicationName(QStringLiteral("tst_membersjourney"));
-        AppFonts::registerFonts();
-    }
-    void init()
-    {
-        QSettings().clear();
-        Session::instance().reset();
-    }
+    void initTestCase() { startJourneys("tst_membersjourney"); }
+    void init() { startJourney(); }
     void cleanupTestCase() { QSettings().clear(); }
 
     void administratorCorrectsAMembersName()
     {
-        DevServer server({QStringLiteral("--seed"), QStringLiteral("demo")});
-        QVERIFY(server.started());
-        QVERIFY(ServiceAddress::setOrigin(server.origin()));
+        DevServer server(demoData());
+        QVERIFY(useServer(server));
         App app;
-        QVERIFY(app.window());
-        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
-        QVERIFY(app.waitForScreen(QStringLiteral("LoginSignUpScreen")));
+        QVERIFY(app.opened());
 
         const QString admin = QStringLiteral("0712345678");
         const QString member = QStringLiteral("0734567890");

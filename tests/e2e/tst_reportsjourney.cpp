@@ -35,31 +35,18 @@ class TestReportsJourney : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("KovaloTests"));
-        QCoreApplication::setApplicationName(QStringLiteral("tst_reportsjourney"));
-        AppFonts::registerFonts();
-    }
-    void init()
-    {
-        QSettings().clear();
-        Session::instance().reset();
-    }
+    void initTestCase() { startJourneys("tst_reportsjourney"); }
+    void init() { startJourney(); }
     void cleanupTestCase() { QSettings().clear(); }
 
     void administratorReadsTheGroupStatement()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is needed to read the report");
-        DevServer server({QStringLiteral("--seed"), QStringLiteral("demo")});
-        QVERIFY(server.started());
-        QVERIFY(ServiceAddress::setOrigin(server.origin()));
+        DevServer server(demoData());
+        QVERIFY(useServer(server));
         App app;
-        QVERIFY(app.window());
-        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
-        QVERIFY(app.waitForScreen(QStringLiteral("LoginSignUpScreen")));
+        QVERIFY(app.opened());
 
         logIn(app, QStringLiteral("0712345678"), QStringLiteral("1234"));
         if (QTest::currentTestFailed())
