@@ -50,8 +50,11 @@ private slots:
                                      QStringLiteral("groupNameText"))));
         QVERIFY(app.waitForScreen(QStringLiteral("Workspace")));
 
-        // The administration panel is another screen's business: open the page as it will.
-        Navigator::instance().openMemberManagement();
+        // Admin, then the panel's "Membership Management" tile.
+        QVERIFY(app.waitFor(QStringLiteral("adminButton")));
+        QVERIFY(app.click(QStringLiteral("adminButton")));
+        QVERIFY(app.waitForScreen(QStringLiteral("AdminPanel")));
+        QVERIFY(app.click(QStringLiteral("adminTile2")));
         QVERIFY(app.waitForScreen(QStringLiteral("MemberManagement")));
         QVERIFY(app.waitFor(QStringLiteral("memberCard_0")));
         const int everyone =
@@ -93,6 +96,8 @@ private slots:
         QCOMPARE(app.text(QStringLiteral("searchField")), QString());
 
         // The group home's directory lists everyone, the administrator too, with the new name.
+        QVERIFY(app.click(QStringLiteral("backButton")));
+        QVERIFY(app.waitForScreen(QStringLiteral("AdminPanel")));
         QVERIFY(app.click(QStringLiteral("backButton")));
         QVERIFY(app.waitForScreen(QStringLiteral("Workspace")));
         if (!app.item(QStringLiteral("tile_12"))) {
