@@ -84,6 +84,31 @@ private slots:
                      QStringLiteral("Thu, 05-Jan-23"));
     }
 
+    // The start date is picked in the calendar, from the earliest date on; the day picked is the
+    // day shown, whatever the time zone.
+    void startDateFromTheCalendar()
+    {
+        openGroup(QStringLiteral("1"), false);
+        ScreenScene scene;
+        QVERIFY(scene.load("ReportList"));
+        QTRY_VERIFY(shown(scene.item(QStringLiteral("reportCard_1"))));
+        QObject *state = scene.item(QStringLiteral("ReportList"))
+                             ->findChild<QObject *>(QStringLiteral("reportListState"));
+        state->setProperty("applyFilters", true);
+        QTRY_COMPARE(scene.item(QStringLiteral("startDateText"))->property("text").toString(),
+                     QStringLiteral("Thu, 05-Jan-23"));
+        QTRY_VERIFY(shown(scene.item(QStringLiteral("startDateButton"))));
+
+        clickItem(scene.window(), scene.item(QStringLiteral("startDateButton")));
+        // It opens on the month of the start date; days before the earliest date are not offered.
+        QTRY_VERIFY(shown(scene.item(QStringLiteral("day-2023-01-05"))));
+        QVERIFY(!scene.item(QStringLiteral("day-2023-01-04")));
+        clickItem(scene.window(), scene.item(QStringLiteral("day-2023-01-20")));
+        QTRY_COMPARE(scene.item(QStringLiteral("startDateText"))->property("text").toString(),
+                     QStringLiteral("Fri, 20-Jan-23"));
+        QTRY_VERIFY(!shown(scene.item(QStringLiteral("startDatePicker"))));
+    }
+
     // A catalogue that cannot be loaded shows the failed-load view; its retry loads again.
     void failedCatalogue()
     {

@@ -10,6 +10,13 @@
 
 // The item of that name in root's item tree (list delegates live there, not among their
 // view's QObject children); null when there is none.
+// A left click in the middle of the item, as a user's tap.
+inline void clickItem(QQuickWindow *window, QQuickItem *target)
+{
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+}
+
 inline QQuickItem *findItem(QQuickItem *root, const QString &name)
 {
     if (!root)
@@ -83,12 +90,7 @@ public:
             [&] { return currentScreen() == name && !stack()->property("busy").toBool(); }, 5000);
     }
 
-    void click(QQuickItem *target) const
-    {
-        const QPointF centre =
-            target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
-    }
+    void click(QQuickItem *target) const { clickItem(window(), target); }
 
     // Taps the field and types into it as a keyboard would.
     bool type(const QString &fieldName, const QString &text) const
