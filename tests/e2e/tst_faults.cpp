@@ -54,6 +54,8 @@ struct Screen
     std::function<void(ScreenState &)> act;
     // Whether what the user typed (or the dialog they opened) is still there.
     std::function<bool(ScreenState &)> formKept;
+    // False where only the status counts (the picture upload): a body fault is no fault there.
+    bool readsBody = true;
 };
 
 const QString kPhone = QStringLiteral("0712345678");
@@ -270,7 +272,8 @@ QList<Screen> screens()
              auto &p = as<ProfileState>(s);
              return p.selectedImage() == picturePath() &&
                     p.imageButtonLabel() == QLatin1String("Update Image");
-         }},
+         },
+         false},
         {"add transaction", "createloantransaction.php", Policy::StatusDialog,
          {{"gettransactioncats.php", kTypes},
           {"contributionEvent.php", "[]"},
@@ -432,6 +435,10 @@ private slots:
         const QList<Screen> all = screens();
         for (int s = 0; s < all.size(); ++s) {
             for (int f = 0; f < kFaults.size(); ++f) {
+                const bool bodyFault = kFaults[f].fault == Fault::NotJson ||
+                                       kFaults[f].fault == Fault::WrongShape;
+                if (bodyFault && !all[s].readsBody)
+                    continue;
                 QTest::addRow("%s: %s", all[s].name, kFaults[f].name) << s << f;
             }
         }
