@@ -198,8 +198,12 @@ QList<Screen> screens()
         s.updateTransaction();
     };
     QList<Screen> all{
-        {"login", "login.php", Policy::StatusDialog, {},
-         [] { return std::unique_ptr<ScreenState>(new LoginSignUpScreenState); }, ready,
+        {"login",
+         "login.php",
+         Policy::StatusDialog,
+         {},
+         [] { return std::unique_ptr<ScreenState>(new LoginSignUpScreenState); },
+         ready,
          [](ScreenState &s) {
              auto &login = as<LoginSignUpScreenState>(s);
              login.setPhoneNumber(kPhone);
@@ -211,10 +215,19 @@ QList<Screen> screens()
              return login.phoneNumber() == kPhone && login.pin() == QLatin1String("1234");
          }},
         {"group list", "getgroups.php", Policy::LoadRetry, {}, groupList, ready, nothing, noForm},
-        {"group home totals", "dashboard.php", Policy::StaleFigures, {},
-         [] { return inGroup(new TileScreenState(Navigator::Scope::Group)); }, ready, nothing,
+        {"group home totals",
+         "dashboard.php",
+         Policy::StaleFigures,
+         {},
+         [] { return inGroup(new TileScreenState(Navigator::Scope::Group)); },
+         ready,
+         nothing,
          noForm},
-        {"create group", "creategroup.php", Policy::Snackbar, {{"getgroups.php", "[]"}}, groupList,
+        {"create group",
+         "creategroup.php",
+         Policy::Snackbar,
+         {{"getgroups.php", "[]"}},
+         groupList,
          groupsLoaded,
          [](ScreenState &s) {
              auto &groups = as<MyGroupsState>(s);
@@ -227,18 +240,24 @@ QList<Screen> screens()
              return groups.nameText() == QLatin1String("NEW GROUP") &&
                     groups.numberText() == QLatin1String("10");
          }},
-        {"join group", "joingroup.php", Policy::Snackbar, {{"getgroups.php", "[]"}}, groupList,
+        {"join group",
+         "joingroup.php",
+         Policy::Snackbar,
+         {{"getgroups.php", "[]"}},
+         groupList,
          groupsLoaded,
          [](ScreenState &s) {
              auto &groups = as<MyGroupsState>(s);
              groups.setCodeText(QStringLiteral("57390"));
              groups.joinPressed();
          },
-         [](ScreenState &s) {
-             return as<MyGroupsState>(s).codeText() == QLatin1String("57390");
-         }},
-        {"profile PIN", "updatepassword.php", Policy::Dialog, {{"getprofile.php", kProfile}},
-         profile, profileLoaded,
+         [](ScreenState &s) { return as<MyGroupsState>(s).codeText() == QLatin1String("57390"); }},
+        {"profile PIN",
+         "updatepassword.php",
+         Policy::Dialog,
+         {{"getprofile.php", kProfile}},
+         profile,
+         profileLoaded,
          [](ScreenState &s) {
              auto &p = as<ProfileState>(s);
              p.setPinText(QStringLiteral("4321"));
@@ -251,8 +270,12 @@ QList<Screen> screens()
                     p.confirmPinText() == QLatin1String("4321") &&
                     p.pinButtonLabel() == QLatin1String("Update PIN");
          }},
-        {"profile e-mail", "updateEmail.php", Policy::Dialog,
-         {{"getprofile.php", kProfile}}, profile, profileLoaded,
+        {"profile e-mail",
+         "updateEmail.php",
+         Policy::Dialog,
+         {{"getprofile.php", kProfile}},
+         profile,
+         profileLoaded,
          [](ScreenState &s) {
              auto &p = as<ProfileState>(s);
              p.setEmailText(QStringLiteral("new@example.com"));
@@ -263,8 +286,12 @@ QList<Screen> screens()
              return p.emailText() == QLatin1String("new@example.com") &&
                     p.emailButtonLabel() == QLatin1String("Update Email");
          }},
-        {"profile picture", "updateimage.php", Policy::StatusDialog,
-         {{"getprofile.php", kProfile}}, profile, profileLoaded,
+        {"profile picture",
+         "updateimage.php",
+         Policy::StatusDialog,
+         {{"getprofile.php", kProfile}},
+         profile,
+         profileLoaded,
          [](ScreenState &s) {
              as<ProfileState>(s).imagePicked(QUrl::fromLocalFile(picturePath()));
          },
@@ -274,7 +301,9 @@ QList<Screen> screens()
                     p.imageButtonLabel() == QLatin1String("Update Image");
          },
          false},
-        {"add transaction", "createloantransaction.php", Policy::StatusDialog,
+        {"add transaction",
+         "createloantransaction.php",
+         Policy::StatusDialog,
          {{"gettransactioncats.php", kTypes},
           {"contributionEvent.php", "[]"},
           {"getmembers.php", kMembers}},
@@ -312,7 +341,9 @@ QList<Screen> screens()
         transactionAction<ManagePersonalPendingTransactionsState>(
             "pending transaction edit", "updatetransaction.php", transactionJson("1"),
             [](auto &s) { s.editTransaction(0); }, typeEdits, editKept),
-        {"submit MPESA code", "submitcodetransaction.php", Policy::Snackbar,
+        {"submit MPESA code",
+         "submitcodetransaction.php",
+         Policy::Snackbar,
          {{"alltransactions_bycatandperson.php", transactionJson("0")}},
          [] {
              auto *state = new CategoryTransactionsState;
@@ -337,8 +368,8 @@ QList<Screen> screens()
             "member activate", "activateordeactivate.php", [](auto &) {},
             [](auto &s) { s.activateOrDeactivate(0); }, [](auto &) { return true; }),
         memberAction(
-            "member role", "toorfromadmin.php", [](auto &) {},
-            [](auto &s) { s.toFromAdmin(0); }, [](auto &) { return true; }),
+            "member role", "toorfromadmin.php", [](auto &) {}, [](auto &s) { s.toFromAdmin(0); },
+            [](auto &) { return true; }),
         memberAction(
             "member name", "updatepassword.php",
             [](auto &s) {
@@ -351,7 +382,10 @@ QList<Screen> screens()
                 return s.nameEditorOpen() && s.editFirst() == QLatin1String("Akinyi") &&
                        s.editSecond() == QLatin1String("Odhiambo");
             }),
-        {"member broadcast", "createpost.php", Policy::Snackbar, {{"getActivity.php", "[]"}},
+        {"member broadcast",
+         "createpost.php",
+         Policy::Snackbar,
+         {{"getActivity.php", "[]"}},
          [] { return inGroup(new ActivityHomeState); },
          [](ScreenState &s, const ScriptedServer &) {
              auto &feed = as<ActivityHomeState>(s);
@@ -397,7 +431,8 @@ Reply faultReply(Fault fault, quint16 plainPort)
     case Fault::Status500:
         return Reply::bytes(500, "<h1>Internal Server Error</h1>", "text/html");
     case Fault::Dropped:
-        return Reply::resetMidBody("[{\"groupCode\":\"48213\",\"groupName\":\"Umoja Women Chama\"}]");
+        return Reply::resetMidBody(
+            "[{\"groupCode\":\"48213\",\"groupName\":\"Umoja Women Chama\"}]");
     case Fault::NotJson:
         return Reply::bytes(200, "<html><body>maintenance</body></html>", "text/html");
     case Fault::WrongShape:
@@ -405,9 +440,8 @@ Reply faultReply(Fault fault, quint16 plainPort)
     case Fault::HeldBack:
         return Reply::never();
     case Fault::RedirectToHttp:
-        return Reply::redirect("http://127.0.0.1:" + QByteArray::number(plainPort) +
-                                   "/kovaloapi/anything.php",
-                               307);
+        return Reply::redirect(
+            "http://127.0.0.1:" + QByteArray::number(plainPort) + "/kovaloapi/anything.php", 307);
     case Fault::Untrusted:
         break;
     }
@@ -435,8 +469,8 @@ private slots:
         const QList<Screen> all = screens();
         for (int s = 0; s < all.size(); ++s) {
             for (int f = 0; f < kFaults.size(); ++f) {
-                const bool bodyFault = kFaults[f].fault == Fault::NotJson ||
-                                       kFaults[f].fault == Fault::WrongShape;
+                const bool bodyFault =
+                    kFaults[f].fault == Fault::NotJson || kFaults[f].fault == Fault::WrongShape;
                 if (bodyFault && !all[s].readsBody)
                     continue;
                 QTest::addRow("%s: %s", all[s].name, kFaults[f].name) << s << f;
@@ -451,12 +485,13 @@ private slots:
         const Screen how = screens().at(screen);
         const FaultCase what = kFaults.at(fault);
 
-        // Short only where the limit is the point, so a busy machine cannot fail other rows.
-        const auto transferLimit = what.fault == Fault::HeldBack ? 500ms : 20s;
-        Webservice::setTransferTimeout(transferLimit);
-        // A screen that sends on opening meets an untrusted service from the start; one that
-        // loads first gets its lists, and the certificate goes bad before the user acts.
+        // A screen that sends on opening meets the fault from the start; one that loads first
+        // gets its lists, and the service goes bad before the user acts.
         const bool loadsFirst = !how.loads.isEmpty();
+        // Short only where the limit is the point, and only for the request the fault answers,
+        // so a busy machine cannot fail other rows.
+        const auto transferLimit = what.fault == Fault::HeldBack ? 500ms : 20s;
+        Webservice::setTransferTimeout(loadsFirst ? 20s : transferLimit);
         if (what.fault != Fault::Untrusted || loadsFirst)
             TestTls::trustTestCa();
         ScriptedServer service(TestTls::serverConfiguration());
@@ -485,10 +520,10 @@ private slots:
             QCOMPARE(told, QStringList());
             if (what.fault == Fault::Untrusted) {
                 Webservice::resetSettings();
-                Webservice::setTransferTimeout(transferLimit);
                 // New connections only: a kept one was verified with the test CA trusted.
                 MyHttpOverrides::shared()->clearConnectionCache();
             }
+            Webservice::setTransferTimeout(transferLimit);
         }
         how.act(*state);
 
