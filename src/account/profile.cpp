@@ -196,12 +196,16 @@ void ProfileState::emailAnswered(const Result<CommandAnswer> &result)
     // no longer under way.
     setEmailButtonLabel(kUpdateEmail);
     if (!result.ok()) {
-        reportFailure(result.failure(), FailurePolicy::QuietStatusDialog, kEmailTitle);
+        reportFailure(result.failure(), FailurePolicy::Dialog, kEmailTitle);
         return;
     }
     const CommandAnswer &answer = result.value();
-    if (answer.code != 1 && answer.code != 0)
+    if (answer.code != 1 && answer.code != 0) {
+        reportFailure(Failure::badBody(QStringLiteral("updateEmail.php"),
+                                       QStringLiteral("code is neither 1 nor 0")),
+                      FailurePolicy::Dialog, kEmailTitle);
         return;
+    }
     const bool done = answer.code == 1;
     getProfileData();
     showResult(done ? ResultKind::Success : ResultKind::Info, kEmailTitle, answer.message,
@@ -228,12 +232,16 @@ void ProfileState::pinAnswered(const Result<CommandAnswer> &result)
 {
     setPinButtonLabel(kUpdatePin);
     if (!result.ok()) {
-        reportFailure(result.failure(), FailurePolicy::QuietStatusDialog, kPinTitle);
+        reportFailure(result.failure(), FailurePolicy::Dialog, kPinTitle);
         return;
     }
     const CommandAnswer &answer = result.value();
-    if (answer.code != 1 && answer.code != 0)
+    if (answer.code != 1 && answer.code != 0) {
+        reportFailure(Failure::badBody(QStringLiteral("updatepassword.php"),
+                                       QStringLiteral("code is neither 1 nor 0")),
+                      FailurePolicy::Dialog, kPinTitle);
         return;
+    }
     const bool done = answer.code == 1;
     showResult(done ? ResultKind::Success : ResultKind::Info, kPinTitle, answer.message,
                [this, done] {

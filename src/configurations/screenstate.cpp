@@ -67,7 +67,7 @@ QString ScreenState::failureText(const Failure &failure, FailurePolicy policy)
         text = noAnswerText(failure.kind);
     else if (load)
         text = failedToLoad;
-    else if (policy != FailurePolicy::QuietStatus && policy != FailurePolicy::QuietStatusDialog)
+    else if (policy != FailurePolicy::QuietStatus)
         text = QStringLiteral("The service could not complete the request. Error code: ") +
                QString::number(failure.httpStatus);
     if (policy == FailurePolicy::StaleFigures)
@@ -86,7 +86,7 @@ void ScreenState::reportFailure(const Failure &failure, FailurePolicy policy, co
     case FailurePolicy::StaleFigures:
         emit loadFailed(text);
         return;
-    case FailurePolicy::QuietStatusDialog:
+    case FailurePolicy::Dialog:
         showResult(ResultKind::Error, title, text);
         return;
     case FailurePolicy::StatusDialog:

@@ -41,9 +41,8 @@ public:
         // An answer with another status shows nothing (the form stays for another try); no
         // answer at all in a snackbar.
         QuietStatus,
-        // An answer with another status shows nothing; no answer at all in an error dialog
-        // with the screen's title.
-        QuietStatusDialog,
+        // Every failure in an error dialog with the screen's title; the form stays as it was.
+        Dialog,
         // A list load: the failed-load view with its retry action.
         LoadRetry,
         // A totals load: the failed-load view, saying the figures shown are not up to date.

@@ -254,32 +254,32 @@ private slots:
     {
         QTest::addColumn<bool>("email");
         QTest::addColumn<Reply>("reply");
-        QTest::addColumn<int>("dialogs");
         QTest::addColumn<QString>("message");
         const Reply reset = Reply::resetMidBody(command(1, "ok"));
         const QString unreachable =
             QStringLiteral("Could not reach the service. Check your connection and try again.");
-        QTest::newRow("e-mail, connection reset") << true << reset << 1 << unreachable;
-        QTest::newRow("PIN, connection reset") << false << reset << 1 << unreachable;
+        QTest::newRow("e-mail, connection reset") << true << reset << unreachable;
+        QTest::newRow("PIN, connection reset") << false << reset << unreachable;
         QTest::newRow("e-mail, time limit")
-            << true << Reply::never() << 1
+            << true << Reply::never()
             << QStringLiteral("The service did not answer in time. Please try again.");
-        QTest::newRow("PIN, not JSON")
-            << false << Reply::json(200, "oops") << 1
-            << QStringLiteral("The service sent an answer that could not be read. Please try "
-                              "again.");
-        // Another status is not reported beyond the restored label.
         QTest::newRow("e-mail, status 500")
-            << true << Reply::json(500, command(1, "ok")) << 0 << QString();
-        QTest::newRow("PIN, code 3")
-            << false << Reply::json(200, command(3, "hm")) << 0 << QString();
+            << true << Reply::json(500, command(1, "ok"))
+            << QStringLiteral("The service could not complete the request. Error code: 500");
+        QTest::newRow("PIN, status 500")
+            << false << Reply::json(500, command(1, "ok"))
+            << QStringLiteral("The service could not complete the request. Error code: 500");
+        const QString unreadable =
+            QStringLiteral("The service sent an answer that could not be read. Please try again.");
+        QTest::newRow("PIN, not JSON") << false << Reply::json(200, "oops") << unreadable;
+        QTest::newRow("e-mail, code 3") << true << Reply::json(200, command(3, "hm")) << unreadable;
+        QTest::newRow("PIN, code 3") << false << Reply::json(200, command(3, "hm")) << unreadable;
     }
 
     void changesWithoutAnswerSayItAndRestoreTheLabel()
     {
         QFETCH(bool, email);
         QFETCH(Reply, reply);
-        QFETCH(int, dialogs);
         QFETCH(QString, message);
         auto state = loadedState();
         QVERIFY(state);
@@ -296,13 +296,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(labels.count(), 2, 5000);
         QCOMPARE(email ? state->emailButtonLabel() : state->pinButtonLabel(),
                  email ? QStringLiteral("Update Email") : QStringLiteral("Update PIN"));
-        QCOMPARE(shown.dialogs(), dialogs);
-        if (dialogs == 1) {
-            QCOMPARE(shown.lastTitle(),
-                     email ? QStringLiteral("Email Update") : QStringLiteral("PIN Update"));
-            QCOMPARE(shown.lastKind(), ScreenState::ResultKind::Error);
-            QCOMPARE(shown.lastMessage(), message);
-        }
+        // Every failure in the screen's error dialog; the form stays for another try.
+        QCOMPARE(shown.dialogs(), 1);
+        QCOMPARE(shown.lastTitle(),
+                 email ? QStringLiteral("Email Update") : QStringLiteral("PIN Update"));
+        QCOMPARE(shown.lastKind(), ScreenState::ResultKind::Error);
+        QCOMPARE(shown.lastMessage(), message);
+        QCOMPARE(state->pinText(), QStringLiteral("1234"));
     }
 
     // The label follows the bytes sent; the profile is reloaded once, when the service has

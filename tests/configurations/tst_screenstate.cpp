@@ -131,8 +131,8 @@ private slots:
                 << row.kind << Policy::StatusDialog << Shown::Snackbar << row.noAnswer;
             QTest::addRow("%s, quiet status", row.name)
                 << row.kind << Policy::QuietStatus << Shown::Snackbar << row.noAnswer;
-            QTest::addRow("%s, quiet status dialog", row.name)
-                << row.kind << Policy::QuietStatusDialog << Shown::Dialog << row.noAnswer;
+            QTest::addRow("%s, dialog", row.name)
+                << row.kind << Policy::Dialog << Shown::Dialog << row.noAnswer;
             QTest::addRow("%s, list load", row.name)
                 << row.kind << Policy::LoadRetry << Shown::LoadFailed << row.noAnswer;
             QTest::addRow("%s, totals load", row.name)
@@ -144,8 +144,8 @@ private slots:
             << Kind::HttpStatus << Policy::StatusDialog << Shown::Dialog << errorCode;
         QTest::newRow("status, quiet status")
             << Kind::HttpStatus << Policy::QuietStatus << Shown::Nothing << QString();
-        QTest::newRow("status, quiet status dialog")
-            << Kind::HttpStatus << Policy::QuietStatusDialog << Shown::Nothing << QString();
+        QTest::newRow("status, dialog")
+            << Kind::HttpStatus << Policy::Dialog << Shown::Dialog << errorCode;
         QTest::newRow("status, list load")
             << Kind::HttpStatus << Policy::LoadRetry << Shown::LoadFailed << failedToLoad;
         QTest::newRow("status, totals load") << Kind::HttpStatus << Policy::StaleFigures

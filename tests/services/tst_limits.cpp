@@ -89,6 +89,47 @@ private slots:
         QCOMPARE(groups.failure().kind, Failure::Kind::TooSlow);
         QCOMPARE(groups.calls(), 1);
     }
+
+    // A document may take its announced size at the slowest rate, and never less than the
+    // request deadline: a slow large download is awaited, a slow one without a size is not.
+    void downloadDeadlineFollowsTheAnnouncedSize_data()
+    {
+        QTest::addColumn<qint64>("slowestRate");
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<bool>("ok");
+        // 20 bytes, one every 150 ms, against a 1 s request deadline.
+        QTest::newRow("size at the slowest rate outlasts the deadline") << 1LL << true << true;
+        QTest::newRow("size at the slowest rate within the deadline")
+            << qint64(1024 * 1024) << true << false;
+        QTest::newRow("no size announced") << 1LL << false << false;
+    }
+
+    void downloadDeadlineFollowsTheAnnouncedSize()
+    {
+        QFETCH(qint64, slowestRate);
+        QFETCH(bool, announced);
+        QFETCH(bool, ok);
+        Webservice::setTransferTimeout(30s);
+        Webservice::setRequestDeadline(1s);
+        Webservice::setSlowestDownloadRate(slowestRate);
+        const QByteArray body = "%PDF-1.4 slow report";
+        Reply reply = Reply::drip(body, 150);
+        if (!announced)
+            reply.withoutLength();
+        ScriptedServer server;
+        server.useAsService();
+        server.route("report.php", reply);
+        QObject context;
+        Capture<QByteArray> document;
+        Webservice::download(Endpoints::report({}).url(), &context, {}, document.callback());
+        QVERIFY(document.wait(30000));
+        QCOMPARE(document.calls(), 1);
+        QCOMPARE(document.ok(), ok);
+        if (ok)
+            QCOMPARE(document.value(), body);
+        else
+            QCOMPARE(document.failure().kind, Failure::Kind::TooSlow);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLimits)
