@@ -41,12 +41,64 @@ QString Params::required(const char *name) const
     return value;
 }
 
+QString Params::self(const char *name) const
+{
+    const QString value = required(name);
+    if (value != m_caller)
+        throw Refusal(QStringLiteral("You can act only for yourself: \"%1\" names another user.")
+                          .arg(QString::fromLatin1(name)),
+                      403);
+    return value;
+}
+
+void Params::sameUserIfSent(const char *name) const
+{
+    if (!optional(name).trimmed().isEmpty())
+        self(name);
+}
+
 const httplib::MultipartFormData *Params::file(const char *name) const
 {
     const auto it = m_request.files.find(name);
     if (it == m_request.files.end() || it->second.filename.empty())
         return nullptr;
     return &it->second;
+}
+
+Service::Service(Database &db, ServiceConfig config)
+    : m_db(db),
+      m_config([&] {
+          if (!config.clock)
+              config.clock = [] { return QDateTime::currentSecsSinceEpoch(); };
+          return std::move(config);
+      }()),
+      m_sessions(m_config.clock, m_config.sessionLifetimeSeconds, m_config.sessionIdleSeconds),
+      m_throttle(m_config.clock, [&] {
+          Throttle::Limits limits;
+          limits.attemptsPerMinute = m_config.attemptsPerMinute;
+          return limits;
+      }())
+{
+}
+
+std::optional<QString> Service::caller(const httplib::Request &request,
+                                       httplib::Response &response, Access access)
+{
+    if (access == Access::Public)
+        return QString();
+    static const std::string scheme = "Bearer ";
+    const std::string header = request.get_header_value("Authorization");
+    if (header.size() > scheme.size() && header.compare(0, scheme.size(), scheme) == 0) {
+        const auto phone =
+            m_sessions.phoneFor(QString::fromStdString(header.substr(scheme.size())).trimmed());
+        if (phone)
+            return phone;
+    }
+    sendJson(response,
+             answer(0, header.empty() ? QStringLiteral("Log in first.")
+                                      : QStringLiteral("Your session has ended. Log in again.")),
+             401);
+    return std::nullopt;
 }
 
 QJsonObject Service::answer(int code, const QString &message)
@@ -78,8 +130,7 @@ void Service::serialised(const httplib::Request &request, httplib::Response &res
         if (commandAnswer)
             sendJson(response, answer(0, refusal.message()));
         else
-            sendJson(response, QJsonObject{{QStringLiteral("message"), refusal.message()}},
-                     refusal.httpStatus());
+            sendJson(response, answer(0, refusal.message()), refusal.httpStatus());
     } catch (const std::exception &error) {
         log(QStringLiteral("fault in %1: %2")
                 .arg(QString::fromStdString(request.path), QString::fromUtf8(error.what())));
@@ -88,19 +139,25 @@ void Service::serialised(const httplib::Request &request, httplib::Response &res
     }
 }
 
-void Service::command(httplib::Server &server, const std::string &path, Handler handler)
+void Service::command(httplib::Server &server, const std::string &path, Access access,
+                      Handler handler)
 {
-    server.Post(
-        path, [this, handler](const httplib::Request &request, httplib::Response &response) {
-            serialised(
-                request, response, [&] { sendJson(response, handler(Params(request))); }, true);
-        });
+    server.Post(path, [this, access, handler](const httplib::Request &request,
+                                              httplib::Response &response) {
+        const auto who = caller(request, response, access);
+        if (!who)
+            return;
+        serialised(
+            request, response, [&] { sendJson(response, handler(Params(request, *who))); }, true);
+    });
 }
 
-void Service::longFormCommand(httplib::Server &server, const std::string &path, Handler handler)
+void Service::longFormCommand(httplib::Server &server, const std::string &path, Access access,
+                              Handler handler)
 {
-    server.Post(path, [this, handler](const httplib::Request &request, httplib::Response &response,
-                                      const httplib::ContentReader &reader) {
+    server.Post(path, [this, access, handler](const httplib::Request &request,
+                                              httplib::Response &response,
+                                              const httplib::ContentReader &reader) {
         std::string body;
         bool tooLong = false;
         const bool read = reader([&body, &tooLong](const char *data, size_t length) {
@@ -118,57 +175,85 @@ void Service::longFormCommand(httplib::Server &server, const std::string &path, 
             sendJson(response, answer(0, QStringLiteral("The request is too large.")), 413);
             return;
         }
+        const auto who = caller(request, response, access);
+        if (!who)
+            return;
         httplib::Request withForm = request;
         if (request.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded",
                                                             0) == 0)
             httplib::detail::parse_query_text(body, withForm.params);
         serialised(
-            withForm, response, [&] { sendJson(response, handler(Params(withForm))); }, true);
+            withForm, response, [&] { sendJson(response, handler(Params(withForm, *who))); },
+            true);
     });
 }
 
-void Service::objectPost(httplib::Server &server, const std::string &path, Handler handler)
+void Service::objectPost(httplib::Server &server, const std::string &path, Access access,
+                      Handler handler)
 {
-    server.Post(
-        path, [this, handler](const httplib::Request &request, httplib::Response &response) {
-            serialised(
-                request, response, [&] { sendJson(response, handler(Params(request))); }, false);
-        });
-}
-
-void Service::listGet(httplib::Server &server, const std::string &path, ListHandler handler)
-{
-    server.Get(path, [this, handler](const httplib::Request &request, httplib::Response &response) {
+    server.Post(path, [this, access, handler](const httplib::Request &request,
+                                              httplib::Response &response) {
+        const auto who = caller(request, response, access);
+        if (!who)
+            return;
         serialised(
-            request, response, [&] { sendJson(response, handler(Params(request))); }, false);
+            request, response, [&] { sendJson(response, handler(Params(request, *who))); },
+            false);
     });
 }
 
-void Service::listPost(httplib::Server &server, const std::string &path, ListHandler handler)
+void Service::listGet(httplib::Server &server, const std::string &path, Access access,
+                      ListHandler handler)
 {
-    server.Post(
-        path, [this, handler](const httplib::Request &request, httplib::Response &response) {
-            serialised(
-                request, response, [&] { sendJson(response, handler(Params(request))); }, false);
-        });
+    server.Get(path, [this, access, handler](const httplib::Request &request,
+                                              httplib::Response &response) {
+        const auto who = caller(request, response, access);
+        if (!who)
+            return;
+        serialised(
+            request, response, [&] { sendJson(response, handler(Params(request, *who))); },
+            false);
+    });
 }
 
-void Service::rawGet(httplib::Server &server, const std::string &pattern, RawHandler handler)
+void Service::listPost(httplib::Server &server, const std::string &path, Access access,
+                      ListHandler handler)
 {
-    server.Get(pattern,
-               [this, handler](const httplib::Request &request, httplib::Response &response) {
-                   serialised(
-                       request, response, [&] { handler(request, response); }, false);
-               });
+    server.Post(path, [this, access, handler](const httplib::Request &request,
+                                              httplib::Response &response) {
+        const auto who = caller(request, response, access);
+        if (!who)
+            return;
+        serialised(
+            request, response, [&] { sendJson(response, handler(Params(request, *who))); },
+            false);
+    });
 }
 
-void Service::rawPost(httplib::Server &server, const std::string &pattern, RawHandler handler)
+void Service::rawGet(httplib::Server &server, const std::string &pattern, Access access,
+                      RawHandler handler)
 {
-    server.Post(pattern,
-                [this, handler](const httplib::Request &request, httplib::Response &response) {
-                    serialised(
-                        request, response, [&] { handler(request, response); }, false);
-                });
+    server.Get(pattern, [this, access, handler](const httplib::Request &request,
+                                                 httplib::Response &response) {
+        const auto who = caller(request, response, access);
+        if (!who)
+            return;
+        serialised(
+            request, response, [&] { handler(Params(request, *who), response); }, false);
+    });
+}
+
+void Service::rawPost(httplib::Server &server, const std::string &pattern, Access access,
+                      RawHandler handler)
+{
+    server.Post(pattern, [this, access, handler](const httplib::Request &request,
+                                                 httplib::Response &response) {
+        const auto who = caller(request, response, access);
+        if (!who)
+            return;
+        serialised(
+            request, response, [&] { handler(Params(request, *who), response); }, false);
+    });
 }
 
 Database::Row Service::user(const QString &phone)
@@ -195,6 +280,18 @@ Database::Row Service::membership(const QString &groupCode, const QString &phone
         {groupCode, phone});
     if (row.isEmpty())
         throw Refusal(QStringLiteral("%1 is not a member of this group.").arg(phone), 404);
+    return row;
+}
+
+Database::Row Service::requireMember(const QString &groupCode, const QString &caller)
+{
+    group(groupCode);
+    const auto row = m_db.one(
+        "SELECT m.*, u.fname, u.lname, u.image FROM members m JOIN users u ON u.phone = m.phone "
+        "WHERE m.group_code = ? AND m.phone = ?",
+        {groupCode, caller});
+    if (row.isEmpty())
+        throw Refusal(QStringLiteral("You are not a member of this group."), 403);
     return row;
 }
 

@@ -105,7 +105,8 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::newRow("manager") << "manager" << "fines" << "1";
         QTest::newRow("member") << "member" << "fines" << "1";
-        QTest::newRow("no actor") << "none" << "fines" << "1";
+        QTest::newRow("no session") << "none" << "fines" << "1";
+        QTest::newRow("member naming the admin") << "member as admin" << "fines" << "1";
         QTest::newRow("day 32") << "admin" << "contributionReminderDate" << "32";
         QTest::newRow("unknown setting") << "admin" << "groupName" << "1";
         QTest::newRow("flag not 0/1") << "admin" << "fines" << "yes";
@@ -122,8 +123,16 @@ private slots:
                               : actor == QLatin1String("member")  ? t.member
                                                                   : QString();
         const QByteArray before = m_server->snapshot();
-        const auto answer = setting(t, name, value, phone);
-        QCOMPARE(answer.status, 200);
+        const Fields fields{{"groupCode", t.code}, {"settings", name}, {"value", value}};
+        const auto answer =
+            actor == QLatin1String("none")
+                ? m_server->postWith(QString(), QStringLiteral("updateGroupSettings.php"), fields)
+            : actor == QLatin1String("member as admin")
+                ? m_server->postWith(m_server->tokenFor(t.member),
+                                     QStringLiteral("updateGroupSettings.php"),
+                                     fields + Fields{{"actor", t.admin}})
+                : setting(t, name, value, phone);
+        QCOMPARE(answer.status, actor == QLatin1String("none") ? 401 : 200);
         QCOMPARE(answer.code(), 0);
         QVERIFY(!answer.message().isEmpty());
         QCOMPARE(m_server->snapshot(), before);

@@ -529,8 +529,6 @@ private slots:
             QVERIFY(m_server->snapshot() != before);
     }
 
-    // Administrators and managers may change any transaction of their group; an ordinary member
-    // only their own while it waits. The calls name the acting user in "actor".
     void whoMayChangeAMember_data()
     {
         QTest::addColumn<QString>("who");
@@ -553,8 +551,10 @@ private slots:
             << "admin" << "admin" << "activateordeactivate.php" << "0" << 0;
         QTest::newRow("admin activates a member")
             << "admin" << "member" << "activateordeactivate.php" << "1" << 1;
-        QTest::newRow("unnamed caller deactivates")
+        QTest::newRow("no session deactivates")
             << "" << "member" << "activateordeactivate.php" << "0" << 0;
+        QTest::newRow("member naming the admin makes themselves manager")
+            << "member as admin" << "member" << "toorfromadmin.php" << "2" << 0;
         QTest::newRow("admin renames a manager")
             << "admin" << "manager" << "updatepassword.php" << "Atieno" << 1;
         QTest::newRow("manager renames a member")
@@ -565,8 +565,10 @@ private slots:
             << "outsider" << "member" << "updatepassword.php" << "Atieno" << 0;
         QTest::newRow("admin sends a blank name")
             << "admin" << "member" << "updatepassword.php" << "" << 0;
-        QTest::newRow("unnamed caller renames")
+        QTest::newRow("no session renames")
             << "" << "member" << "updatepassword.php" << "Atieno" << 0;
+        QTest::newRow("manager naming the admin renames")
+            << "manager as admin" << "member" << "updatepassword.php" << "Atieno" << 0;
     }
 
     // Who may change another member's role, membership or names, and what the service takes.
@@ -585,8 +587,12 @@ private slots:
                                              {QStringLiteral("manager"), t.manager},
                                              {QStringLiteral("member"), t.member},
                                              {QStringLiteral("outsider"), outsider}};
-        const Fields actor =
-            who.isEmpty() ? Fields{} : Fields{{QStringLiteral("actor"), phones.value(who)}};
+        // The session names the caller; "x as admin" also names the administrator in "actor".
+        const QString token =
+            who.isEmpty() ? QString() : m_server->tokenFor(phones.value(who.section(' ', 0, 0)));
+        const Fields actor = who.endsWith(QLatin1String(" as admin"))
+                                 ? Fields{{QStringLiteral("actor"), t.admin}}
+                                 : Fields{};
         Fields fields;
         if (path == QLatin1String("toorfromadmin.php"))
             fields = {{"phone", phones.value(target)}, {"groupCode", t.code}, {"role", value}};
@@ -599,14 +605,16 @@ private slots:
                       {"category", "adminNameChange"}};
 
         const auto before = m_server->snapshot();
-        const auto answer = m_server->post(path, fields + actor);
-        QCOMPARE(answer.status, 200);
+        const auto answer = m_server->postWith(token, path, fields + actor);
+        QCOMPARE(answer.status, who.isEmpty() ? 401 : 200);
         QTEST(answer.code(), "expected");
         QVERIFY(!answer.message().isEmpty());
         if (answer.code() == 0)
             QCOMPARE(m_server->snapshot(), before);
     }
 
+    // Administrators and managers may change any transaction of their group; an ordinary member
+    // only their own while it waits. The session names the caller.
     void whoMayChangeATransaction_data()
     {
         QTest::addColumn<QString>("who");
@@ -652,12 +660,15 @@ private slots:
         QTest::newRow("manager deletes a member's approved")
             << "manager"
             << "member" << true << "deltransaction.php" << 1;
-        QTest::newRow("unnamed caller edits an approved")
+        QTest::newRow("no session edits an approved")
             << ""
-            << "member" << true << "updatetransaction.php" << 1;
-        QTest::newRow("unnamed caller deletes an approved")
+            << "member" << true << "updatetransaction.php" << 0;
+        QTest::newRow("no session deletes an approved")
             << ""
-            << "member" << true << "deltransaction.php" << 1;
+            << "member" << true << "deltransaction.php" << 0;
+        QTest::newRow("member naming the admin edits own approved")
+            << "member as admin"
+            << "member" << true << "updatetransaction.php" << 0;
     }
 
     void whoMayChangeATransaction()
@@ -700,13 +711,23 @@ private slots:
                      .code(),
                  1);
 
-        const Fields actor = who.isEmpty() ? Fields{} : Fields{{"actor", phones.value(who)}};
+        const QString token =
+            who.isEmpty() ? QString() : m_server->tokenFor(phones.value(who.section(' ', 0, 0)));
+        const Fields actor = who.endsWith(QLatin1String(" as admin"))
+                                 ? Fields{{QStringLiteral("actor"), t.admin}}
+                                 : Fields{};
         const auto before = m_server->snapshot();
-        const auto answer = path == QLatin1String("deltransaction.php")
-                                ? m_server->post(path, Fields{{"tid", tid}} + actor)
-                                : update(tid, QStringLiteral("Contribution Payment"),
-                                         QStringLiteral("650"), QStringLiteral("corrected"), actor);
-        QCOMPARE(answer.status, 200);
+        const auto answer =
+            path == QLatin1String("deltransaction.php")
+                ? m_server->postWith(token, path, Fields{{"tid", tid}} + actor)
+                : m_server->postWith(token, path,
+                                     Fields{{"amount", "650"},
+                                            {"type", "Contribution Payment"},
+                                            {"description", "corrected"},
+                                            {"code", "-"},
+                                            {"tid", tid}} +
+                                         actor);
+        QCOMPARE(answer.status, who.isEmpty() ? 401 : 200);
         QCOMPARE(answer.code(), expected);
         QVERIFY(!answer.message().isEmpty());
         if (expected == 0) {
