@@ -173,7 +173,9 @@ int main(int argc, char *argv[])
     server->set_payload_max_length(maxBodyBytes);
     installLogging(*server);
 
-    ServiceConfig config{filesDir, otpValidity};
+    ServiceConfig config;
+    config.filesDir = filesDir;
+    config.resetCodeValiditySeconds = otpValidity;
     config.attemptsPerMinute = attemptsPerMinute;
     if (parser.isSet(clockFileOption)) {
         // Read at every look at the clock, so a test moves time by rewriting the file.

@@ -13,6 +13,14 @@ std::mutex logMutex;
 
 const std::string jsonType = "application/json; charset=utf-8";
 
+// A handler that builds a JSON value, as one that sends it.
+template <typename Handler> Service::RawHandler asJson(Handler handler)
+{
+    return [handler = std::move(handler)](const Params &params, httplib::Response &response) {
+        Service::sendJson(response, handler(params));
+    };
+}
+
 } // namespace
 
 bool Params::has(const char *name) const
@@ -139,25 +147,30 @@ void Service::serialised(const httplib::Request &request, httplib::Response &res
     }
 }
 
-void Service::command(httplib::Server &server, const std::string &path, Access access,
-                      Handler handler)
+Service::RequestHandler Service::guarded(Access access, RawHandler work, bool commandAnswer)
 {
-    server.Post(path, [this, access, handler](const httplib::Request &request,
-                                              httplib::Response &response) {
+    return [this, access, work = std::move(work), commandAnswer](const httplib::Request &request,
+                                                                 httplib::Response &response) {
         const auto who = caller(request, response, access);
         if (!who)
             return;
         serialised(
-            request, response, [&] { sendJson(response, handler(Params(request, *who))); }, true);
-    });
+            request, response, [&] { work(Params(request, *who), response); }, commandAnswer);
+    };
+}
+
+void Service::command(httplib::Server &server, const std::string &path, Access access,
+                      Handler handler)
+{
+    server.Post(path, guarded(access, asJson(std::move(handler)), true));
 }
 
 void Service::longFormCommand(httplib::Server &server, const std::string &path, Access access,
                               Handler handler)
 {
-    server.Post(path, [this, access, handler](const httplib::Request &request,
-                                              httplib::Response &response,
-                                              const httplib::ContentReader &reader) {
+    auto door = guarded(access, asJson(std::move(handler)), true);
+    server.Post(path, [door](const httplib::Request &request, httplib::Response &response,
+                             const httplib::ContentReader &reader) {
         std::string body;
         bool tooLong = false;
         const bool read = reader([&body, &tooLong](const char *data, size_t length) {
@@ -175,85 +188,42 @@ void Service::longFormCommand(httplib::Server &server, const std::string &path, 
             sendJson(response, answer(0, QStringLiteral("The request is too large.")), 413);
             return;
         }
-        const auto who = caller(request, response, access);
-        if (!who)
-            return;
         httplib::Request withForm = request;
         if (request.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded",
                                                             0) == 0)
             httplib::detail::parse_query_text(body, withForm.params);
-        serialised(
-            withForm, response, [&] { sendJson(response, handler(Params(withForm, *who))); },
-            true);
+        door(withForm, response);
     });
 }
 
 void Service::objectPost(httplib::Server &server, const std::string &path, Access access,
-                      Handler handler)
+                         Handler handler)
 {
-    server.Post(path, [this, access, handler](const httplib::Request &request,
-                                              httplib::Response &response) {
-        const auto who = caller(request, response, access);
-        if (!who)
-            return;
-        serialised(
-            request, response, [&] { sendJson(response, handler(Params(request, *who))); },
-            false);
-    });
+    server.Post(path, guarded(access, asJson(std::move(handler)), false));
 }
 
 void Service::listGet(httplib::Server &server, const std::string &path, Access access,
                       ListHandler handler)
 {
-    server.Get(path, [this, access, handler](const httplib::Request &request,
-                                              httplib::Response &response) {
-        const auto who = caller(request, response, access);
-        if (!who)
-            return;
-        serialised(
-            request, response, [&] { sendJson(response, handler(Params(request, *who))); },
-            false);
-    });
+    server.Get(path, guarded(access, asJson(std::move(handler)), false));
 }
 
 void Service::listPost(httplib::Server &server, const std::string &path, Access access,
-                      ListHandler handler)
+                       ListHandler handler)
 {
-    server.Post(path, [this, access, handler](const httplib::Request &request,
-                                              httplib::Response &response) {
-        const auto who = caller(request, response, access);
-        if (!who)
-            return;
-        serialised(
-            request, response, [&] { sendJson(response, handler(Params(request, *who))); },
-            false);
-    });
+    server.Post(path, guarded(access, asJson(std::move(handler)), false));
 }
 
 void Service::rawGet(httplib::Server &server, const std::string &pattern, Access access,
-                      RawHandler handler)
+                     RawHandler handler)
 {
-    server.Get(pattern, [this, access, handler](const httplib::Request &request,
-                                                 httplib::Response &response) {
-        const auto who = caller(request, response, access);
-        if (!who)
-            return;
-        serialised(
-            request, response, [&] { handler(Params(request, *who), response); }, false);
-    });
+    server.Get(pattern, guarded(access, std::move(handler), false));
 }
 
 void Service::rawPost(httplib::Server &server, const std::string &pattern, Access access,
                       RawHandler handler)
 {
-    server.Post(pattern, [this, access, handler](const httplib::Request &request,
-                                                 httplib::Response &response) {
-        const auto who = caller(request, response, access);
-        if (!who)
-            return;
-        serialised(
-            request, response, [&] { handler(Params(request, *who), response); }, false);
-    });
+    server.Post(pattern, guarded(access, std::move(handler), false));
 }
 
 Database::Row Service::user(const QString &phone)

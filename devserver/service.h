@@ -158,6 +158,9 @@ private:
                                   Access access);
     void serialised(const httplib::Request &request, httplib::Response &response,
                     const std::function<void()> &work, bool commandAnswer);
+    using RequestHandler = std::function<void(const httplib::Request &, httplib::Response &)>;
+    // The one door of every route: the session check for access, then work under the lock.
+    RequestHandler guarded(Access access, RawHandler work, bool commandAnswer);
 
     Database &m_db;
     ServiceConfig m_config;

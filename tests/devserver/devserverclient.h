@@ -227,6 +227,55 @@ public:
         return phone;
     }
 
+    // A phone number no account of this run has used yet.
+    QString freshPhone() { return QStringLiteral("07%1").arg(10000000 + ++m_phones); }
+
+    // A group with an administrator, a manager ("2") and an ordinary member, PIN 1234 each.
+    struct Team
+    {
+        QString code, admin, manager, member;
+    };
+    Team team()
+    {
+        Team t;
+        t.admin = signUp(freshPhone(), QStringLiteral("Wanjikũ"), QStringLiteral("Kamau"));
+        t.manager = signUp(freshPhone(), QStringLiteral("Achieng"), QStringLiteral("Otieno"));
+        t.member = signUp(freshPhone(), QStringLiteral("Muthoni"), QStringLiteral("Njeri"));
+        t.code = createGroup(t.admin, QStringLiteral("Umoja %1").arg(m_phones));
+        for (const QString &p : {t.manager, t.member})
+            post(QStringLiteral("joingroup.php"), {{"phone", p}, {"groupCode", t.code}});
+        post(QStringLiteral("toorfromadmin.php"),
+             {{"phone", t.manager}, {"groupCode", t.code}, {"role", "2"}, {"actor", t.admin}});
+        return t;
+    }
+
+    // Records a transaction of owner, by owner, in the group; answers its t_id ("" when
+    // refused).
+    QString record(const QString &code, const QString &owner, const QString &type,
+                   const QString &amount, const QString &loanId = {})
+    {
+        const auto answer = post(QStringLiteral("createloantransaction.php"),
+                                 {{"for", owner},
+                                  {"createdby", owner},
+                                  {"amount", amount},
+                                  {"type", type},
+                                  {"contributionEvent", ""},
+                                  {"description", "test"},
+                                  {"othernumber", owner},
+                                  {"code", ""},
+                                  {"loanid", loanId},
+                                  {"groupCode", code},
+                                  {"guarantor", " "},
+                                  {"guarantor_approval", "0"},
+                                  {"guaranteed_amount", "0"}});
+        if (answer.code() != 1)
+            return {};
+        // The newest transaction of the owner is the one just recorded.
+        const auto pending = get(QStringLiteral("alltransactions.php"),
+                                 {{"groupCode", code}, {"phone", owner}, {"scope", "personal"}});
+        return pending.array().first().toObject().value(QStringLiteral("t_id")).toString();
+    }
+
     // Creates a group owned by admin and answers its five-digit code.
     QString createGroup(const QString &admin, const QString &name)
     {
@@ -297,6 +346,7 @@ private:
 
     QNetworkAccessManager m_network;
     QHash<QString, QString> m_tokens;
+    int m_phones = 0;
     QString m_actingAs;
     QString m_connection = QUuid::createUuid().toString();
 };

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 // A request's fields with placeholders: {me} the caller's phone (the right caller's when there
@@ -35,7 +37,6 @@ class TestDevServerAccess : public QObject
 
 private:
     std::unique_ptr<DevServer> m_server;
-    int m_nextPhone = 0;
 
     // A group with an administrator, a manager and an ordinary member, an outsider who belongs
     // to another group, and a few transactions of the member.
@@ -44,31 +45,14 @@ private:
         QString code, admin, manager, member, outsider, waiting, approved, loan;
     };
 
-    QString phone() { return QStringLiteral("07%1").arg(20000000 + ++m_nextPhone); }
+    // The table's fixture: refused calls change nothing (each row checks it), so the rows share
+    // one team until a call goes through.
+    std::optional<Team> m_shared;
 
     QString record(const Team &t, const QString &type, const QString &amount,
                    const QString &loanId = {})
     {
-        const auto answer = m_server->post(QStringLiteral("createloantransaction.php"),
-                                           {{"for", t.member},
-                                            {"createdby", t.member},
-                                            {"amount", amount},
-                                            {"type", type},
-                                            {"contributionEvent", ""},
-                                            {"description", "fixture"},
-                                            {"othernumber", t.member},
-                                            {"code", ""},
-                                            {"loanid", loanId},
-                                            {"groupCode", t.code},
-                                            {"guarantor", " "},
-                                            {"guarantor_approval", "0"},
-                                            {"guaranteed_amount", "0"}});
-        if (answer.code() != 1)
-            return {};
-        const auto pending =
-            m_server->get(QStringLiteral("alltransactions.php"),
-                          {{"groupCode", t.code}, {"phone", t.member}, {"scope", "personal"}});
-        return pending.array().first().toObject().value(QStringLiteral("t_id")).toString();
+        return m_server->record(t.code, t.member, type, amount, loanId);
     }
 
     bool approve(const Team &t, const QString &tid)
@@ -82,21 +66,18 @@ private:
     Team team()
     {
         auto &s = *m_server;
+        const DevServer::Team base = s.team();
         Team t;
-        t.admin = s.signUp(phone(), QStringLiteral("Wanjikũ"), QStringLiteral("Kamau"));
-        t.manager = s.signUp(phone(), QStringLiteral("Achieng"), QStringLiteral("Otieno"));
-        t.member = s.signUp(phone(), QStringLiteral("Muthoni"), QStringLiteral("Njeri"));
-        t.outsider = s.signUp(phone(), QStringLiteral("Juma"), QStringLiteral("Hassan"));
-        t.code = s.createGroup(t.admin, QStringLiteral("Umoja %1").arg(m_nextPhone));
-        s.createGroup(t.outsider, QStringLiteral("Elsewhere %1").arg(m_nextPhone));
-        for (const QString &p : {t.manager, t.member})
-            s.post(QStringLiteral("joingroup.php"), {{"phone", p}, {"groupCode", t.code}});
-        s.post(QStringLiteral("toorfromadmin.php"),
-               {{"phone", t.manager}, {"groupCode", t.code}, {"role", "2"}, {"actor", t.admin}});
+        t.code = base.code;
+        t.admin = base.admin;
+        t.manager = base.manager;
+        t.member = base.member;
+        t.outsider = s.signUp(s.freshPhone(), QStringLiteral("Juma"), QStringLiteral("Hassan"));
+        s.createGroup(t.outsider, QStringLiteral("Elsewhere %1").arg(t.outsider));
         t.approved = record(t, QStringLiteral("Contribution Payment"), QStringLiteral("3000"));
         approve(t, t.approved);
         t.loan = record(t, QStringLiteral("Loan Request"), QStringLiteral("1000"),
-                        QStringLiteral("LN-%1").arg(m_nextPhone));
+                        QStringLiteral("LN-%1").arg(t.code));
         approve(t, t.loan);
         t.waiting = record(t, QStringLiteral("Contribution Payment"), QStringLiteral("500"));
         return t;
@@ -270,7 +251,11 @@ private slots:
         QFETCH(Call, call);
         QFETCH(Caller, caller);
         QFETCH(Outcome, outcome);
-        const Team t = team();
+        if (!m_shared)
+            m_shared = team();
+        const Team t = *m_shared;
+        // The next row starts afresh unless this one is refused as it should be.
+        m_shared.reset();
         QVERIFY(!t.approved.isEmpty() && !t.loan.isEmpty() && !t.waiting.isEmpty());
         const QString me = caller == Caller::None ? t.member : phoneOf(t, caller);
         const QString token = caller == Caller::None ? QString() : m_server->tokenFor(me);
@@ -282,6 +267,7 @@ private slots:
         if (outcome != Outcome::Done) {
             QVERIFY(!answer.message().isEmpty());
             QCOMPARE(m_server->snapshot(), before);
+            m_shared = t;
         }
     }
 

@@ -17,29 +17,9 @@ class TestDevServerAdminRoutes : public QObject
 
 private:
     std::unique_ptr<DevServer> m_server;
-    int m_nextPhone = 0;
 
-    QString phone() { return QStringLiteral("07%1").arg(20000000 + ++m_nextPhone); }
-
-    struct Team
-    {
-        QString code, admin, manager, member;
-    };
-    // A group with an administrator, a manager and an ordinary member.
-    Team team()
-    {
-        auto &s = *m_server;
-        Team t;
-        t.admin = s.signUp(phone(), QStringLiteral("Wanjikũ"), QStringLiteral("Kamau"));
-        t.manager = s.signUp(phone(), QStringLiteral("Achieng"), QStringLiteral("Otieno"));
-        t.member = s.signUp(phone(), QStringLiteral("Muthoni"), QStringLiteral("Njeri"));
-        t.code = s.createGroup(t.admin, QStringLiteral("Umoja %1").arg(m_nextPhone));
-        for (const QString &p : {t.manager, t.member})
-            s.post(QStringLiteral("joingroup.php"), {{"phone", p}, {"groupCode", t.code}});
-        s.post(QStringLiteral("toorfromadmin.php"),
-               {{"phone", t.manager}, {"groupCode", t.code}, {"role", "2"}, {"actor", t.admin}});
-        return t;
-    }
+    using Team = DevServer::Team;
+    Team team() { return m_server->team(); }
 
     QString groupValue(const QString &code, const QString &column)
     {

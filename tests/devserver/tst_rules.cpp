@@ -15,52 +15,19 @@ private:
     std::unique_ptr<DevServer> m_server;
     int m_nextPhone = 0;
 
-    QString phone() { return QStringLiteral("07%1").arg(10000000 + ++m_nextPhone); }
-
-    // A group with an administrator, a manager and an ordinary member.
-    struct Team
+    QString phone()
     {
-        QString code, admin, manager, member;
-    };
-    Team team()
-    {
-        auto &s = *m_server;
-        Team t;
-        t.admin = s.signUp(phone(), QStringLiteral("Wanjikũ"), QStringLiteral("Kamau"));
-        t.manager = s.signUp(phone(), QStringLiteral("Achieng"), QStringLiteral("Otieno"));
-        t.member = s.signUp(phone(), QStringLiteral("Muthoni"), QStringLiteral("Njeri"));
-        t.code = s.createGroup(t.admin, QStringLiteral("Umoja %1").arg(m_nextPhone));
-        for (const QString &p : {t.manager, t.member})
-            s.post(QStringLiteral("joingroup.php"), {{"phone", p}, {"groupCode", t.code}});
-        s.post(QStringLiteral("toorfromadmin.php"),
-               {{"phone", t.manager}, {"groupCode", t.code}, {"role", "2"}, {"actor", t.admin}});
-        return t;
+        ++m_nextPhone;
+        return m_server->freshPhone();
     }
+
+    using Team = DevServer::Team;
+    Team team() { return m_server->team(); }
 
     QString record(const Team &t, const QString &owner, const QString &type, const QString &amount,
                    const QString &loanId = {})
     {
-        const auto answer = m_server->post(QStringLiteral("createloantransaction.php"),
-                                           {{"for", owner},
-                                            {"createdby", owner},
-                                            {"amount", amount},
-                                            {"type", type},
-                                            {"contributionEvent", ""},
-                                            {"description", "test"},
-                                            {"othernumber", owner},
-                                            {"code", ""},
-                                            {"loanid", loanId},
-                                            {"groupCode", t.code},
-                                            {"guarantor", " "},
-                                            {"guarantor_approval", "0"},
-                                            {"guaranteed_amount", "0"}});
-        if (answer.code() != 1)
-            return {};
-        // The newest transaction of the owner is the one just recorded.
-        const auto pending =
-            m_server->get(QStringLiteral("alltransactions.php"),
-                          {{"groupCode", t.code}, {"phone", owner}, {"scope", "personal"}});
-        return pending.array().first().toObject().value(QStringLiteral("t_id")).toString();
+        return m_server->record(t.code, owner, type, amount, loanId);
     }
 
     // Turns on the optional modules, so that every transaction type may be recorded.
