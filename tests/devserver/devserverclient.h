@@ -11,10 +11,12 @@
 
 #include "devserverprocess.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QEventLoop>
 #include <QHttpMultiPart>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -225,6 +227,18 @@ public:
         QTest::qVerify(answer.code() == 1, "sign-up", qPrintable(answer.message()), __FILE__,
                        __LINE__);
         return phone;
+    }
+
+    // An 8×8 PNG picture for uploads.
+    static QByteArray smallPng()
+    {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return png;
     }
 
     // A phone number no account of this run has used yet.

@@ -4,8 +4,6 @@
 // every refusal is checked to have left every table as it was.
 #include "devserverclient.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QtTest>
 
 #include <optional>
@@ -21,6 +19,21 @@ struct Call
     QString path;
     Fields fields;
 };
+
+Call get(const char *path, Fields fields)
+{
+    return Call{QStringLiteral("GET"), QString::fromLatin1(path), std::move(fields)};
+}
+
+Call post(const char *path, Fields fields)
+{
+    return Call{QStringLiteral("POST"), QString::fromLatin1(path), std::move(fields)};
+}
+
+Call upload(const char *path, Fields fields)
+{
+    return Call{QStringLiteral("UPLOAD"), QString::fromLatin1(path), std::move(fields)};
+}
 
 enum class Caller { None, Outsider, Member, Manager, Admin };
 enum class Outcome { Unauthorised, Refused, Done };
@@ -118,23 +131,12 @@ private:
         return result;
     }
 
-    static QByteArray picture()
-    {
-        QImage image(8, 8, QImage::Format_RGB32);
-        image.fill(Qt::darkGreen);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
-    }
-
     RawAnswer send(const QString &token, const Call &call, const Fields &fields)
     {
         if (call.method == QLatin1String("GET"))
             return m_server->getWith(token, call.path, fields);
         if (call.method == QLatin1String("UPLOAD"))
-            return m_server->uploadWith(token, call.path, picture(), QStringLiteral("p.png"),
+            return m_server->uploadWith(token, call.path, DevServer::smallPng(), QStringLiteral("p.png"),
                                         fields);
         return m_server->postWith(token, call.path, fields);
     }
@@ -174,15 +176,6 @@ private slots:
 
         using C = Caller;
         using O = Outcome;
-        const auto get = [](const char *path, Fields fields) {
-            return Call{QStringLiteral("GET"), QString::fromLatin1(path), std::move(fields)};
-        };
-        const auto post = [](const char *path, Fields fields) {
-            return Call{QStringLiteral("POST"), QString::fromLatin1(path), std::move(fields)};
-        };
-        const auto upload = [](const char *path, Fields fields) {
-            return Call{QStringLiteral("UPLOAD"), QString::fromLatin1(path), std::move(fields)};
-        };
         // For each call: who may make it, and what an ordinary member who may not gets.
         struct Row
         {
@@ -276,15 +269,6 @@ private slots:
     {
         QTest::addColumn<Caller>("attacker");
         QTest::addColumn<QList<Call>>("calls");
-        const auto post = [](const char *path, Fields fields) {
-            return Call{QStringLiteral("POST"), QString::fromLatin1(path), std::move(fields)};
-        };
-        const auto get = [](const char *path, Fields fields) {
-            return Call{QStringLiteral("GET"), QString::fromLatin1(path), std::move(fields)};
-        };
-        const auto upload = [](const char *path, Fields fields) {
-            return Call{QStringLiteral("UPLOAD"), QString::fromLatin1(path), std::move(fields)};
-        };
         using C = Caller;
         using Calls = QList<Call>;
         const Call pinChange = post("updatepassword.php", {{"phone", "{member}"}, {"password", "0000"}, {"category", "password"}});

@@ -1,10 +1,8 @@
 // The service's rules, over real loopback sockets against the built kovalo-devserver.
 #include "devserverclient.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
 #include <QtTest>
 
 class TestDevServerRules : public QObject
@@ -1080,12 +1078,7 @@ private slots:
     {
         auto &s = *m_server;
         const QString p = s.signUp(phone(), QStringLiteral("Zawadi"), QStringLiteral("Mwende"));
-        QImage image(8, 8, QImage::Format_RGB32);
-        image.fill(Qt::green);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
+        const QByteArray png = DevServer::smallPng();
 
         QCOMPARE(s.upload(QStringLiteral("updateimage.php"), png, QStringLiteral("../../x.png"),
                           {{"phone", p}})
