@@ -32,16 +32,38 @@ QString str(const Database::Row &row, const char *key)
     return row.value(QString::fromLatin1(key)).toString();
 }
 
+QString bearerToken(const httplib::Request &request)
+{
+    const std::string header = request.get_header_value("Authorization");
+    return QString::fromStdString(header.substr(std::min<size_t>(header.size(), 7)));
+}
+
+QJsonObject tooManyFromAddress()
+{
+    return Service::answer(0, QStringLiteral("Too many attempts from this device. Try again in a "
+                                             "minute."));
+}
+
 QJsonObject login(Service &service, const Params &params)
 {
     const QString phone = params.required("phone");
     const QString pin = params.optional("password");
+    auto &throttle = service.throttle();
+    if (!throttle.attempt(params.request().remote_addr))
+        return tooManyFromAddress();
+    // While held back the PIN is not even checked, so the right one does not get through either.
+    if (const qint64 wait = throttle.pinWait(phone))
+        return Service::answer(
+            0, QStringLiteral("Too many wrong PINs. Try again in %1.").arg(minutesText(wait)));
     const auto user = service.db().one("SELECT * FROM users WHERE phone = ?", {phone});
     if (user.isEmpty())
         return Service::answer(loginUnknownPhone,
                                QStringLiteral("No account uses this phone number. Sign up first."));
-    if (!PinHash::verify(str(user, "pin_hash"), pin))
+    if (!PinHash::verify(str(user, "pin_hash"), pin)) {
+        throttle.wrongPin(phone);
         return Service::answer(loginWrongPin, QStringLiteral("Wrong PIN. Please try again."));
+    }
+    throttle.rightPin(phone);
     const QString key = params.optional("key").trimmed();
     if (!key.isEmpty() && key.size() <= 4096)
         service.db().exec("UPDATE users SET device_key = ? WHERE phone = ?", {key, phone});
@@ -52,6 +74,8 @@ QJsonObject login(Service &service, const Params &params)
                                          {QStringLiteral("lname"), str(user, "lname")},
                                          {QStringLiteral("phone"), str(user, "phone")},
                                          {QStringLiteral("image"), str(user, "image")}}});
+    // Every later call carries this as "Authorization: Bearer <token>".
+    answer.insert(QStringLiteral("token"), service.sessions().open(phone));
     return answer;
 }
 
@@ -99,12 +123,23 @@ QJsonObject passwordRecover(Service &service, const Params &params)
     const QString option = params.required("resetOption");
     const QString who = params.required("emailORPassword");
     auto &db = service.db();
+    if (!service.throttle().attempt(params.request().remote_addr))
+        return tooManyFromAddress();
     const auto user = accountFor(service, who);
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = service.clockSeconds();
 
     if (option == QLatin1String("0")) {
         if (user.isEmpty())
             throw Refusal(QStringLiteral("No account uses that email address or phone number."));
+        const auto recent = db.one("SELECT COUNT(*) AS n, MIN(issued) AS first FROM reset_codes "
+                                   "WHERE phone = ? AND issued > ?",
+                                   {str(user, "phone"), now - 3600});
+        if (recent.value(QStringLiteral("n")).toInt() >= service.config().resetCodesPerHour)
+            throw Refusal(
+                QStringLiteral("Too many reset codes were requested for this account. Try again "
+                               "in %1.")
+                    .arg(minutesText(recent.value(QStringLiteral("first")).toLongLong() + 3600 -
+                                     now)));
         const QString code = QString::number(100000 + randombytes_uniform(900000));
         Database::Transaction transaction(db);
         // Only the newest code counts.
@@ -151,12 +186,15 @@ QJsonObject passwordRecover(Service &service, const Params &params)
     db.exec("UPDATE users SET pin_hash = ? WHERE phone = ?",
             {PinHash::hash(newPin), str(user, "phone")});
     transaction.commit();
+    // Whoever held the account before the reset is logged out, and its owner may log in again.
+    service.sessions().closeAllOf(str(user, "phone"));
+    service.throttle().rightPin(str(user, "phone"));
     return Service::answer(1, QStringLiteral("Your PIN has been reset. Log in with the new PIN."));
 }
 
 QJsonArray profile(Service &service, const Params &params)
 {
-    const auto user = service.user(params.required("phone"));
+    const auto user = service.user(params.self("phone"));
     return QJsonArray{QJsonObject{
         {QStringLiteral("fname"), str(user, "fname")},
         {QStringLiteral("lname"), str(user, "lname")},
@@ -171,18 +209,22 @@ QJsonArray profile(Service &service, const Params &params)
 QJsonObject updatePassword(Service &service, const Params &params)
 {
     const QString category = params.required("category");
-    const QString phone = params.required("phone");
     auto &db = service.db();
-    const auto user = service.user(phone);
     if (category == QLatin1String("password")) {
+        const QString phone = params.self("phone");
         const QString pin = params.optional("password");
         if (!Validation::isPin(pin))
             throw Refusal(QStringLiteral("The PIN must be 4 to 12 digits."));
         db.exec("UPDATE users SET pin_hash = ? WHERE phone = ?", {PinHash::hash(pin), phone});
+        // Other devices logged in with the old PIN are logged out; this one stays.
+        service.sessions().closeAllOf(phone, bearerToken(params.request()));
         return Service::answer(1, QStringLiteral("Your PIN has been updated."));
     }
+    const QString phone = params.required("phone");
+    const auto user = service.user(phone);
     if (category == QLatin1String("adminNameChange")) {
-        const QString actor = params.required("actor");
+        params.sameUserIfSent("actor");
+        const QString actor = params.caller();
         const QString first = params.required("firstName");
         const QString second = params.required("secondName");
         if (!Validation::isName(first, 50) || !Validation::isName(second, 50))
@@ -207,7 +249,7 @@ QJsonObject updatePassword(Service &service, const Params &params)
 
 QJsonObject updateEmail(Service &service, const Params &params)
 {
-    const QString phone = params.required("phone");
+    const QString phone = params.self("phone");
     const QString email = params.required("email");
     service.user(phone);
     if (!Validation::isEmail(email))
@@ -240,22 +282,22 @@ QString storeUploadedPicture(Service &service, const Params &params, const QStri
 void registerAccountRoutes(Service &service, httplib::Server &server)
 {
     auto *s = &service;
-    service.command(server, "/kovaloapi/login.php", [s](const Params &p) { return login(*s, p); });
-    service.command(server, "/kovaloapi/create_account.php",
+    service.command(server, "/kovaloapi/login.php", Access::Public,
+                    [s](const Params &p) { return login(*s, p); });
+    service.command(server, "/kovaloapi/create_account.php", Access::Public,
                     [s](const Params &p) { return createAccount(*s, p); });
-    service.command(server, "/kovaloapi/passwordrecover.php",
+    service.command(server, "/kovaloapi/passwordrecover.php", Access::Public,
                     [s](const Params &p) { return passwordRecover(*s, p); });
-    service.listGet(server, "/kovaloapi/getprofile.php",
+    service.listGet(server, "/kovaloapi/getprofile.php", Access::Session,
                     [s](const Params &p) { return profile(*s, p); });
-    service.command(server, "/kovaloapi/updatepassword.php",
+    service.command(server, "/kovaloapi/updatepassword.php", Access::Session,
                     [s](const Params &p) { return updatePassword(*s, p); });
-    service.command(server, "/kovaloapi/updateEmail.php",
+    service.command(server, "/kovaloapi/updateEmail.php", Access::Session,
                     [s](const Params &p) { return updateEmail(*s, p); });
     service.rawPost(
-        server, "/kovaloapi/updateimage.php",
-        [s](const httplib::Request &request, httplib::Response &response) {
-            const Params params(request);
-            const QString phone = params.required("phone");
+        server, "/kovaloapi/updateimage.php", Access::Session,
+        [s](const Params &params, httplib::Response &response) {
+            const QString phone = params.self("phone");
             const auto user = s->user(phone);
             const QString name = storeUploadedPicture(*s, params, Pictures::profileFolder);
             s->db().exec("UPDATE users SET image = ? WHERE phone = ?", {name, phone});

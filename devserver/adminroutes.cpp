@@ -79,7 +79,8 @@ QJsonObject updateSettings(Service &service, const Params &params)
     const QString code = params.required("groupCode");
     const QString name = params.required("settings");
     const QString value = params.required("value");
-    const QString actor = params.required("actor");
+    params.sameUserIfSent("actor");
+    const QString actor = params.caller();
     service.group(code);
     service.requireRole(code, actor, {Role::admin}, settingsAdminOnly);
     const Setting *setting = nullptr;
@@ -100,7 +101,8 @@ QJsonObject updateRate(Service &service, const Params &params)
 {
     const QString code = params.required("groupCode");
     const QString rate = params.required("newRate");
-    const QString actor = params.required("actor");
+    params.sameUserIfSent("actor");
+    const QString actor = params.caller();
     service.group(code);
     service.requireRole(code, actor, {Role::admin}, settingsAdminOnly);
     static const QRegularExpression decimal(
@@ -119,7 +121,7 @@ QJsonObject updateRate(Service &service, const Params &params)
 
 QJsonObject createPost(Service &service, const Params &params)
 {
-    const QString phone = params.required("phone");
+    const QString phone = params.self("phone");
     const QString code = params.required("groupCode");
     const QString category = params.required("category");
     const QString title = params.required("title");
@@ -159,20 +161,20 @@ QString storeUploadedPicture(Service &service, const Params &params, const QStri
 void registerAdminRoutes(Service &service, httplib::Server &server)
 {
     auto *s = &service;
-    service.command(server, "/kovaloapi/updateGroupSettings.php",
+    service.command(server, "/kovaloapi/updateGroupSettings.php", Access::Session,
                     [s](const Params &p) { return updateSettings(*s, p); });
-    service.command(server, "/kovaloapi/updateinterestrate.php",
+    service.command(server, "/kovaloapi/updateinterestrate.php", Access::Session,
                     [s](const Params &p) { return updateRate(*s, p); });
     // A post of the longest message is more than the library reads by itself.
-    service.longFormCommand(server, "/kovaloapi/createpost.php",
+    service.longFormCommand(server, "/kovaloapi/createpost.php", Access::Session,
                     [s](const Params &p) { return createPost(*s, p); });
     service.rawPost(
-        server, "/kovaloapi/updategrouplogo.php",
-        [s](const httplib::Request &request, httplib::Response &response) {
-            const Params params(request);
+        server, "/kovaloapi/updategrouplogo.php", Access::Session,
+        [s](const Params &params, httplib::Response &response) {
             const QString code = params.required("groupCode");
             const auto group = s->group(code);
-            s->requireRole(code, params.required("actor"), {Role::admin}, settingsAdminOnly);
+            params.sameUserIfSent("actor");
+            s->requireRole(code, params.caller(), {Role::admin}, settingsAdminOnly);
             const QString name = storeUploadedPicture(*s, params, Pictures::logoFolder);
             s->db().exec("UPDATE groups SET image = ? WHERE code = ?", {name, code});
             Pictures::remove(s->config().filesDir, Pictures::logoFolder, str(group, "image"));

@@ -42,7 +42,7 @@ QJsonObject groupJson(Service &service, const Database::Row &group, const QStrin
 
 QJsonArray groupsOf(Service &service, const Params &params)
 {
-    const QString phone = params.required("phone");
+    const QString phone = params.self("phone");
     const auto rows = service.db().query(
         "SELECT g.*, m.role AS member_role, m.active AS member_active FROM groups g "
         "JOIN members m ON m.group_code = g.code WHERE m.phone = ? ORDER BY g.name",
@@ -56,6 +56,7 @@ QJsonArray groupsOf(Service &service, const Params &params)
 QJsonArray specificGroup(Service &service, const Params &params)
 {
     const auto group = service.group(params.required("groupCode"));
+    service.requireMember(str(group, "code"), params.caller());
     return QJsonArray{groupJson(service, group, QString(), QString())};
 }
 
@@ -72,7 +73,7 @@ QJsonObject createGroup(Service &service, const Params &params)
 {
     // 3: the creator already runs a group of that name.
     constexpr int duplicateName = 3;
-    const QString creator = params.required("groupCreator");
+    const QString creator = params.self("groupCreator");
     const QString name = params.required("groupName");
     const QString sizeText = params.required("groupSize");
     const auto user = service.user(creator);
@@ -114,7 +115,7 @@ QJsonObject createGroup(Service &service, const Params &params)
 
 QJsonObject joinGroup(Service &service, const Params &params)
 {
-    const QString phone = params.required("phone");
+    const QString phone = params.self("phone");
     const QString code = params.required("groupCode");
     const auto user = service.user(phone);
     if (!Validation::isGroupCode(code))
@@ -142,7 +143,7 @@ QJsonObject joinGroup(Service &service, const Params &params)
 QJsonObject usageStatistics(Service &service, const Params &params)
 {
     const QString code = params.required("groupCode");
-    const QString phone = params.required("userPhone");
+    const QString phone = params.self("userPhone");
     service.membership(code, phone);
     service.db().exec("INSERT INTO usage (group_code, phone, time) VALUES (?, ?, ?)",
                       {code, phone, Service::now()});
@@ -152,14 +153,15 @@ QJsonObject usageStatistics(Service &service, const Params &params)
 QJsonArray dashboard(Service &service, const Params &params)
 {
     const auto group = service.group(params.required("groupCode"));
+    service.requireMember(str(group, "code"), params.caller());
     return QJsonArray{Ledger(service.db(), group).groupTotals()};
 }
 
 QJsonArray personalDashboard(Service &service, const Params &params)
 {
-    const QString phone = params.required("phone");
+    const QString phone = params.self("phone");
     const auto group = service.group(params.required("groupCode"));
-    service.membership(str(group, "code"), phone);
+    service.requireMember(str(group, "code"), phone);
     return QJsonArray{Ledger(service.db(), group).personalTotals(phone)};
 }
 
@@ -168,18 +170,18 @@ QJsonArray personalDashboard(Service &service, const Params &params)
 void registerGroupRoutes(Service &service, httplib::Server &server)
 {
     auto *s = &service;
-    service.listGet(server, "/kovaloapi/getgroups.php",
+    service.listGet(server, "/kovaloapi/getgroups.php", Access::Session,
                     [s](const Params &p) { return groupsOf(*s, p); });
-    service.listGet(server, "/kovaloapi/getspecificgroup.php",
+    service.listGet(server, "/kovaloapi/getspecificgroup.php", Access::Session,
                     [s](const Params &p) { return specificGroup(*s, p); });
-    service.command(server, "/kovaloapi/creategroup.php",
+    service.command(server, "/kovaloapi/creategroup.php", Access::Session,
                     [s](const Params &p) { return createGroup(*s, p); });
-    service.command(server, "/kovaloapi/joingroup.php",
+    service.command(server, "/kovaloapi/joingroup.php", Access::Session,
                     [s](const Params &p) { return joinGroup(*s, p); });
-    service.command(server, "/kovaloapi/usageStatistics.php",
+    service.command(server, "/kovaloapi/usageStatistics.php", Access::Session,
                     [s](const Params &p) { return usageStatistics(*s, p); });
-    service.listGet(server, "/kovaloapi/dashboard.php",
+    service.listGet(server, "/kovaloapi/dashboard.php", Access::Session,
                     [s](const Params &p) { return dashboard(*s, p); });
-    service.listGet(server, "/kovaloapi/personal_dashboard.php",
+    service.listGet(server, "/kovaloapi/personal_dashboard.php", Access::Session,
                     [s](const Params &p) { return personalDashboard(*s, p); });
 }

@@ -9,7 +9,9 @@
 #include <sodium.h>
 
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -101,8 +103,18 @@ int main(int argc, char *argv[])
                                        QStringLiteral("Seconds a PIN-reset code stays valid "
                                                       "(default 600)."),
                                        QStringLiteral("seconds"), QStringLiteral("600"));
+    const QCommandLineOption attemptsOption(
+        QStringLiteral("attempts-per-minute"),
+        QStringLiteral("Logins and PIN-reset calls one client address may make in a minute "
+                       "(default 30)."),
+        QStringLiteral("count"), QStringLiteral("30"));
+    const QCommandLineOption clockFileOption(
+        QStringLiteral("test-clock-file"),
+        QStringLiteral("Tests only: a file holding a number of seconds added to the clock for "
+                       "sessions, login holds and reset codes."),
+        QStringLiteral("file"));
     parser.addOptions({hostOption, portOption, dbOption, filesOption, seedOption, certOption,
-                       keyOption, fastHashOption, otpOption});
+                       keyOption, fastHashOption, otpOption, attemptsOption, clockFileOption});
     parser.process(app);
 
     const auto fail = [](const QString &message) {
@@ -117,6 +129,9 @@ int main(int argc, char *argv[])
     const int otpValidity = parser.value(otpOption).toInt(&ok);
     if (!ok || otpValidity < 0)
         return fail(QStringLiteral("--otp-validity must be a whole number of seconds"));
+    const int attemptsPerMinute = parser.value(attemptsOption).toInt(&ok);
+    if (!ok || attemptsPerMinute < 1)
+        return fail(QStringLiteral("--attempts-per-minute must be a whole number from 1"));
     if (parser.isSet(seedOption) && parser.value(seedOption) != QLatin1String("demo"))
         return fail(QStringLiteral("--seed knows only \"demo\""));
     if (parser.isSet(certOption) != parser.isSet(keyOption))
@@ -158,7 +173,23 @@ int main(int argc, char *argv[])
     server->set_payload_max_length(maxBodyBytes);
     installLogging(*server);
 
-    Service service(db, ServiceConfig{filesDir, otpValidity});
+    ServiceConfig config;
+    config.filesDir = filesDir;
+    config.resetCodeValiditySeconds = otpValidity;
+    config.attemptsPerMinute = attemptsPerMinute;
+    if (parser.isSet(clockFileOption)) {
+        // Read at every look at the clock, so a test moves time by rewriting the file.
+        config.clock = [path = parser.value(clockFileOption)] {
+            QFile file(path);
+            const qint64 offset = file.open(QIODevice::ReadOnly)
+                                      ? file.readAll().trimmed().toLongLong()
+                                      : 0;
+            return QDateTime::currentSecsSinceEpoch() + offset;
+        };
+        Service::log(QStringLiteral("test clock: offsets read from %1")
+                         .arg(parser.value(clockFileOption)));
+    }
+    Service service(db, config);
     registerAccountRoutes(service, *server);
     registerGroupRoutes(service, *server);
     registerMemberRoutes(service, *server);

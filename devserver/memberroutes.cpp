@@ -15,6 +15,7 @@ const QString adminOnly = QStringLiteral("Only an active administrator of this g
 QJsonArray members(Service &service, const Params &params)
 {
     const auto group = service.group(params.required("groupCode"));
+    service.requireMember(str(group, "code"), params.caller());
     const auto rows = service.db().query(
         "SELECT u.*, m.role, m.active, m.join_date FROM members m "
         "JOIN users u ON u.phone = m.phone WHERE m.group_code = ? ORDER BY u.fname, u.lname",
@@ -40,7 +41,8 @@ QJsonArray members(Service &service, const Params &params)
 // The member the call changes, after checking that the actor may change them.
 Database::Row target(Service &service, const Params &params, const QString &code)
 {
-    const QString actor = params.required("actor");
+    params.sameUserIfSent("actor");
+    const QString actor = params.caller();
     const QString phone = params.required("phone");
     service.group(code);
     service.requireRole(code, actor, {Role::admin}, adminOnly);
@@ -64,7 +66,7 @@ QJsonObject activate(Service &service, const Params &params)
     db.exec("UPDATE members SET active = ? WHERE group_code = ? AND phone = ?",
             {active, code, phone});
     const bool on = active == QLatin1String("1");
-    service.addActivity(code, params.required("actor"),
+    service.addActivity(code, params.caller(),
                         on ? QStringLiteral("Member Activated")
                            : QStringLiteral("Member Deactivated"),
                         QStringLiteral("%1 %2 was %3.")
@@ -97,7 +99,7 @@ QJsonObject changeRole(Service &service, const Params &params)
     db.exec("UPDATE members SET role = ? WHERE group_code = ? AND phone = ?", {role, code, phone});
     const bool manager = role == Role::manager;
     service.addActivity(
-        code, params.required("actor"), QStringLiteral("Role Changed"),
+        code, params.caller(), QStringLiteral("Role Changed"),
         QStringLiteral("%1 %2 is now %3.")
             .arg(str(member, "fname"), str(member, "lname"),
                  manager ? QStringLiteral("a manager") : QStringLiteral("an ordinary member")),
@@ -112,12 +114,12 @@ QJsonObject changeRole(Service &service, const Params &params)
 void registerMemberRoutes(Service &service, httplib::Server &server)
 {
     auto *s = &service;
-    service.listGet(server, "/kovaloapi/getmembers.php",
+    service.listGet(server, "/kovaloapi/getmembers.php", Access::Session,
                     [s](const Params &p) { return members(*s, p); });
-    service.listPost(server, "/kovaloapi/getmembers.php",
+    service.listPost(server, "/kovaloapi/getmembers.php", Access::Session,
                      [s](const Params &p) { return members(*s, p); });
-    service.command(server, "/kovaloapi/activateordeactivate.php",
+    service.command(server, "/kovaloapi/activateordeactivate.php", Access::Session,
                     [s](const Params &p) { return activate(*s, p); });
-    service.command(server, "/kovaloapi/toorfromadmin.php",
+    service.command(server, "/kovaloapi/toorfromadmin.php", Access::Session,
                     [s](const Params &p) { return changeRole(*s, p); });
 }

@@ -9,8 +9,10 @@ void registerPictureRoutes(Service &service, httplib::Server &server)
 {
     auto *s = &service;
     // The name must look like one the service made itself: no separators, no "..".
-    service.rawGet(server, R"(/kovaloapi/(profilepics|chamaimages)/([^/]+))",
-                   [s](const httplib::Request &request, httplib::Response &response) {
+    // Profile pictures and group logos are public, as the client loads them without a session.
+    service.rawGet(server, R"(/kovaloapi/(profilepics|chamaimages)/([^/]+))", Access::Public,
+                   [s](const Params &params, httplib::Response &response) {
+                       const auto &request = params.request();
                        const QString folder = QString::fromStdString(request.matches[1]);
                        const QString name = QString::fromStdString(request.matches[2]);
                        if (!Pictures::isSafeName(name))

@@ -104,9 +104,11 @@ QJsonArray reportList(Service &service, const Params &params)
     const auto group = service.group(params.required("groupCode"));
     if (params.required("type") != QLatin1String("list"))
         throw Refusal(QStringLiteral("Unknown report list type."));
-    const QString role = params.required("userRole");
-    if (role != Role::member && role != Role::admin && role != Role::manager)
+    const QString sentRole = params.required("userRole");
+    if (sentRole != Role::member && sentRole != Role::admin && sentRole != Role::manager)
         throw Refusal(QStringLiteral("Unknown role."));
+    // The list follows the caller's real role, whatever role the request claims.
+    const QString role = str(service.requireMember(str(group, "code"), params.caller()), "role");
     QJsonArray result;
     for (const auto &kind : catalogue()) {
         if (!mayOpen(kind, group, role))
@@ -124,6 +126,7 @@ QJsonArray reportList(Service &service, const Params &params)
 QJsonObject earlyDate(Service &service, const Params &params)
 {
     const auto group = service.group(params.required("groupCode"));
+    service.requireMember(str(group, "code"), params.caller());
     if (params.required("type") != QLatin1String("earlyDate"))
         throw Refusal(QStringLiteral("Unknown report list type."));
     const auto first = service.db().scalar(
@@ -134,10 +137,10 @@ QJsonObject earlyDate(Service &service, const Params &params)
 
 QJsonArray activity(Service &service, const Params &params)
 {
-    const QString phone = params.required("phone");
+    const QString phone = params.self("phone");
     const auto group = service.group(params.required("groupCode"));
     const QString code = str(group, "code");
-    const auto viewer = service.membership(code, phone);
+    const auto viewer = service.requireMember(code, phone);
     // With "alertToAll" off, members see alerts about other members' transactions no more.
     const bool seesAll = on(group, "alertToAll") || str(viewer, "role") != Role::member;
     const auto rows = service.db().query(
@@ -172,12 +175,12 @@ QString endOfRange(const QString &end)
 
 ReportDocument buildReport(Service &service, const Params &params)
 {
-    const QString phone = params.required("phone");
+    const QString phone = params.self("phone");
     const auto group = service.group(params.required("groupCode"));
     const QString code = str(group, "code");
     if (params.optional("type") != QLatin1String("report"))
         throw Refusal(QStringLiteral("Unknown document type."));
-    const auto viewer = service.membership(code, phone);
+    const auto viewer = service.requireMember(code, phone);
     if (str(viewer, "active") != QLatin1String("1"))
         throw Refusal(QStringLiteral("Your membership of this group is not active."), 403);
     bool ok = false;
@@ -297,15 +300,15 @@ QByteArray renderOnGuiThread(const ReportDocument &document)
 void registerReportRoutes(Service &service, httplib::Server &server)
 {
     auto *s = &service;
-    service.listGet(server, "/kovaloapi/getActivity.php",
+    service.listGet(server, "/kovaloapi/getActivity.php", Access::Session,
                     [s](const Params &p) { return activity(*s, p); });
-    service.listGet(server, "/kovaloapi/reportlist.php",
+    service.listGet(server, "/kovaloapi/reportlist.php", Access::Session,
                     [s](const Params &p) { return reportList(*s, p); });
-    service.objectPost(server, "/kovaloapi/reportlist.php",
+    service.objectPost(server, "/kovaloapi/reportlist.php", Access::Session,
                        [s](const Params &p) { return earlyDate(*s, p); });
-    service.rawGet(server, "/kovaloapi/report.php",
-                   [s](const httplib::Request &request, httplib::Response &response) {
-                       const ReportDocument document = buildReport(*s, Params(request));
+    service.rawGet(server, "/kovaloapi/report.php", Access::Session,
+                   [s](const Params &params, httplib::Response &response) {
+                       const ReportDocument document = buildReport(*s, params);
                        const QByteArray pdf = renderOnGuiThread(document);
                        response.set_header("Content-Disposition",
                                            "inline; filename=\"report.pdf\"");

@@ -13,6 +13,14 @@ std::mutex logMutex;
 
 const std::string jsonType = "application/json; charset=utf-8";
 
+// A handler that builds a JSON value, as one that sends it.
+template <typename Handler> Service::RawHandler asJson(Handler handler)
+{
+    return [handler = std::move(handler)](const Params &params, httplib::Response &response) {
+        Service::sendJson(response, handler(params));
+    };
+}
+
 } // namespace
 
 bool Params::has(const char *name) const
@@ -41,12 +49,64 @@ QString Params::required(const char *name) const
     return value;
 }
 
+QString Params::self(const char *name) const
+{
+    const QString value = required(name);
+    if (value != m_caller)
+        throw Refusal(QStringLiteral("You can act only for yourself: \"%1\" names another user.")
+                          .arg(QString::fromLatin1(name)),
+                      403);
+    return value;
+}
+
+void Params::sameUserIfSent(const char *name) const
+{
+    if (!optional(name).trimmed().isEmpty())
+        self(name);
+}
+
 const httplib::MultipartFormData *Params::file(const char *name) const
 {
     const auto it = m_request.files.find(name);
     if (it == m_request.files.end() || it->second.filename.empty())
         return nullptr;
     return &it->second;
+}
+
+Service::Service(Database &db, ServiceConfig config)
+    : m_db(db),
+      m_config([&] {
+          if (!config.clock)
+              config.clock = [] { return QDateTime::currentSecsSinceEpoch(); };
+          return std::move(config);
+      }()),
+      m_sessions(m_config.clock, m_config.sessionLifetimeSeconds, m_config.sessionIdleSeconds),
+      m_throttle(m_config.clock, [&] {
+          Throttle::Limits limits;
+          limits.attemptsPerMinute = m_config.attemptsPerMinute;
+          return limits;
+      }())
+{
+}
+
+std::optional<QString> Service::caller(const httplib::Request &request,
+                                       httplib::Response &response, Access access)
+{
+    if (access == Access::Public)
+        return QString();
+    static const std::string scheme = "Bearer ";
+    const std::string header = request.get_header_value("Authorization");
+    if (header.size() > scheme.size() && header.compare(0, scheme.size(), scheme) == 0) {
+        const auto phone =
+            m_sessions.phoneFor(QString::fromStdString(header.substr(scheme.size())).trimmed());
+        if (phone)
+            return phone;
+    }
+    sendJson(response,
+             answer(0, header.empty() ? QStringLiteral("Log in first.")
+                                      : QStringLiteral("Your session has ended. Log in again.")),
+             401);
+    return std::nullopt;
 }
 
 QJsonObject Service::answer(int code, const QString &message)
@@ -78,8 +138,7 @@ void Service::serialised(const httplib::Request &request, httplib::Response &res
         if (commandAnswer)
             sendJson(response, answer(0, refusal.message()));
         else
-            sendJson(response, QJsonObject{{QStringLiteral("message"), refusal.message()}},
-                     refusal.httpStatus());
+            sendJson(response, answer(0, refusal.message()), refusal.httpStatus());
     } catch (const std::exception &error) {
         log(QStringLiteral("fault in %1: %2")
                 .arg(QString::fromStdString(request.path), QString::fromUtf8(error.what())));
@@ -88,19 +147,30 @@ void Service::serialised(const httplib::Request &request, httplib::Response &res
     }
 }
 
-void Service::command(httplib::Server &server, const std::string &path, Handler handler)
+Service::RequestHandler Service::guarded(Access access, RawHandler work, bool commandAnswer)
 {
-    server.Post(
-        path, [this, handler](const httplib::Request &request, httplib::Response &response) {
-            serialised(
-                request, response, [&] { sendJson(response, handler(Params(request))); }, true);
-        });
+    return [this, access, work = std::move(work), commandAnswer](const httplib::Request &request,
+                                                                 httplib::Response &response) {
+        const auto who = caller(request, response, access);
+        if (!who)
+            return;
+        serialised(
+            request, response, [&] { work(Params(request, *who), response); }, commandAnswer);
+    };
 }
 
-void Service::longFormCommand(httplib::Server &server, const std::string &path, Handler handler)
+void Service::command(httplib::Server &server, const std::string &path, Access access,
+                      Handler handler)
 {
-    server.Post(path, [this, handler](const httplib::Request &request, httplib::Response &response,
-                                      const httplib::ContentReader &reader) {
+    server.Post(path, guarded(access, asJson(std::move(handler)), true));
+}
+
+void Service::longFormCommand(httplib::Server &server, const std::string &path, Access access,
+                              Handler handler)
+{
+    auto door = guarded(access, asJson(std::move(handler)), true);
+    server.Post(path, [door](const httplib::Request &request, httplib::Response &response,
+                             const httplib::ContentReader &reader) {
         std::string body;
         bool tooLong = false;
         const bool read = reader([&body, &tooLong](const char *data, size_t length) {
@@ -122,53 +192,38 @@ void Service::longFormCommand(httplib::Server &server, const std::string &path, 
         if (request.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded",
                                                             0) == 0)
             httplib::detail::parse_query_text(body, withForm.params);
-        serialised(
-            withForm, response, [&] { sendJson(response, handler(Params(withForm))); }, true);
+        door(withForm, response);
     });
 }
 
-void Service::objectPost(httplib::Server &server, const std::string &path, Handler handler)
+void Service::objectPost(httplib::Server &server, const std::string &path, Access access,
+                         Handler handler)
 {
-    server.Post(
-        path, [this, handler](const httplib::Request &request, httplib::Response &response) {
-            serialised(
-                request, response, [&] { sendJson(response, handler(Params(request))); }, false);
-        });
+    server.Post(path, guarded(access, asJson(std::move(handler)), false));
 }
 
-void Service::listGet(httplib::Server &server, const std::string &path, ListHandler handler)
+void Service::listGet(httplib::Server &server, const std::string &path, Access access,
+                      ListHandler handler)
 {
-    server.Get(path, [this, handler](const httplib::Request &request, httplib::Response &response) {
-        serialised(
-            request, response, [&] { sendJson(response, handler(Params(request))); }, false);
-    });
+    server.Get(path, guarded(access, asJson(std::move(handler)), false));
 }
 
-void Service::listPost(httplib::Server &server, const std::string &path, ListHandler handler)
+void Service::listPost(httplib::Server &server, const std::string &path, Access access,
+                       ListHandler handler)
 {
-    server.Post(
-        path, [this, handler](const httplib::Request &request, httplib::Response &response) {
-            serialised(
-                request, response, [&] { sendJson(response, handler(Params(request))); }, false);
-        });
+    server.Post(path, guarded(access, asJson(std::move(handler)), false));
 }
 
-void Service::rawGet(httplib::Server &server, const std::string &pattern, RawHandler handler)
+void Service::rawGet(httplib::Server &server, const std::string &pattern, Access access,
+                     RawHandler handler)
 {
-    server.Get(pattern,
-               [this, handler](const httplib::Request &request, httplib::Response &response) {
-                   serialised(
-                       request, response, [&] { handler(request, response); }, false);
-               });
+    server.Get(pattern, guarded(access, std::move(handler), false));
 }
 
-void Service::rawPost(httplib::Server &server, const std::string &pattern, RawHandler handler)
+void Service::rawPost(httplib::Server &server, const std::string &pattern, Access access,
+                      RawHandler handler)
 {
-    server.Post(pattern,
-                [this, handler](const httplib::Request &request, httplib::Response &response) {
-                    serialised(
-                        request, response, [&] { handler(request, response); }, false);
-                });
+    server.Post(pattern, guarded(access, std::move(handler), false));
 }
 
 Database::Row Service::user(const QString &phone)
@@ -195,6 +250,18 @@ Database::Row Service::membership(const QString &groupCode, const QString &phone
         {groupCode, phone});
     if (row.isEmpty())
         throw Refusal(QStringLiteral("%1 is not a member of this group.").arg(phone), 404);
+    return row;
+}
+
+Database::Row Service::requireMember(const QString &groupCode, const QString &caller)
+{
+    group(groupCode);
+    const auto row = m_db.one(
+        "SELECT m.*, u.fname, u.lname, u.image FROM members m JOIN users u ON u.phone = m.phone "
+        "WHERE m.group_code = ? AND m.phone = ?",
+        {groupCode, caller});
+    if (row.isEmpty())
+        throw Refusal(QStringLiteral("You are not a member of this group."), 403);
     return row;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database.h"
+#include "sessions.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -36,11 +37,22 @@ private:
 };
 
 // The named values of a request: query parameters, form fields and the text parts of a
-// multipart body, all alike.
+// multipart body, all alike; and who sent it.
 class Params
 {
 public:
-    explicit Params(const httplib::Request &request) : m_request(request) {}
+    explicit Params(const httplib::Request &request, QString caller = {})
+        : m_request(request), m_caller(std::move(caller))
+    {
+    }
+
+    const httplib::Request &request() const { return m_request; }
+    // The phone of the logged-in user who sent the request; empty on a public route.
+    const QString &caller() const { return m_caller; }
+    // A field that names the acting user: required, and refused unless it names the caller.
+    QString self(const char *name) const;
+    // The same for a field the client may leave out: refused only when sent with another phone.
+    void sameUserIfSent(const char *name) const;
 
     bool has(const char *name) const;
     // The value, trimmed; refused when absent or empty.
@@ -52,13 +64,26 @@ public:
 
 private:
     const httplib::Request &m_request;
+    QString m_caller;
 };
 
 struct ServiceConfig
 {
     QString filesDir;
     int resetCodeValiditySeconds = 600;
+    qint64 sessionLifetimeSeconds = 12 * 3600;
+    qint64 sessionIdleSeconds = 30 * 60;
+    // Logins and PIN-reset calls from one client address in one minute.
+    int attemptsPerMinute = 30;
+    // PIN-reset codes issued for one account in one hour.
+    int resetCodesPerHour = 3;
+    // Seconds since the epoch; the system clock when empty.
+    Clock clock;
 };
+
+// Who may call a route: anyone (log in, sign up, PIN reset, pictures), or only a logged-in user,
+// whose phone the handler gets as Params::caller().
+enum class Access { Public, Session };
 
 // The shared context of every route: the one database, the lock that serialises all work on
 // it, and helpers that several groups of endpoints need.
@@ -67,27 +92,41 @@ class Service
 public:
     using Handler = std::function<QJsonObject(const Params &)>;
     using ListHandler = std::function<QJsonArray(const Params &)>;
-    using RawHandler = std::function<void(const httplib::Request &, httplib::Response &)>;
+    using RawHandler = std::function<void(const Params &, httplib::Response &)>;
 
-    Service(Database &db, ServiceConfig config) : m_db(db), m_config(std::move(config)) {}
+    Service(Database &db, ServiceConfig config);
 
     Database &db() { return m_db; }
     const ServiceConfig &config() const { return m_config; }
+    Sessions &sessions() { return m_sessions; }
+    Throttle &throttle() { return m_throttle; }
+    // Seconds since the epoch by the service's clock.
+    qint64 clockSeconds() const { return m_config.clock(); }
+
+    // Every route names who may call it. A Session route without a live token in
+    // "Authorization: Bearer <token>" is answered HTTP 401 before its handler runs.
 
     // A POST answered with {"code", "message"}.
-    void command(httplib::Server &server, const std::string &path, Handler handler);
+    void command(httplib::Server &server, const std::string &path, Access access,
+                 Handler handler);
     // The same for a command whose url-encoded body may be longer than the library's own
     // limit (8 KiB in the shared build, where a compile definition cannot change it): the
     // body is read here, up to CPPHTTPLIB_FORM_URL_ENCODED_PAYLOAD_MAX_LENGTH as CMakeLists.txt
     // sets it; a longer one is answered 413.
-    void longFormCommand(httplib::Server &server, const std::string &path, Handler handler);
+    void longFormCommand(httplib::Server &server, const std::string &path, Access access,
+                         Handler handler);
     // A GET or POST answered with a JSON array (or any JSON object the handler builds).
-    void listGet(httplib::Server &server, const std::string &path, ListHandler handler);
-    void listPost(httplib::Server &server, const std::string &path, ListHandler handler);
-    void objectPost(httplib::Server &server, const std::string &path, Handler handler);
+    void listGet(httplib::Server &server, const std::string &path, Access access,
+                 ListHandler handler);
+    void listPost(httplib::Server &server, const std::string &path, Access access,
+                  ListHandler handler);
+    void objectPost(httplib::Server &server, const std::string &path, Access access,
+                    Handler handler);
     // Full control of the answer (uploads, pictures, documents); still serialised.
-    void rawGet(httplib::Server &server, const std::string &pattern, RawHandler handler);
-    void rawPost(httplib::Server &server, const std::string &pattern, RawHandler handler);
+    void rawGet(httplib::Server &server, const std::string &pattern, Access access,
+                RawHandler handler);
+    void rawPost(httplib::Server &server, const std::string &pattern, Access access,
+                 RawHandler handler);
 
     static QJsonObject answer(int code, const QString &message);
     static void sendJson(httplib::Response &response, const QJsonObject &object, int status = 200);
@@ -98,6 +137,9 @@ public:
     Database::Row group(const QString &code);
     // The member row of phone in the group (role, active), refused when not a member.
     Database::Row membership(const QString &groupCode, const QString &phone);
+    // The caller's member row in an existing group, refused (403) when not a member. Reads need
+    // this; a deactivated member still reads their group.
+    Database::Row requireMember(const QString &groupCode, const QString &caller);
     // Refuses unless phone is an active member holding one of roles in the group.
     void requireRole(const QString &groupCode, const QString &phone, const QStringList &roles,
                      const QString &refusal);
@@ -110,11 +152,20 @@ public:
     static void log(const QString &line);
 
 private:
+    // The caller of a request to a route with access: "" for a public route, the phone of a
+    // live session, or nothing after answering 401.
+    std::optional<QString> caller(const httplib::Request &request, httplib::Response &response,
+                                  Access access);
     void serialised(const httplib::Request &request, httplib::Response &response,
                     const std::function<void()> &work, bool commandAnswer);
+    using RequestHandler = std::function<void(const httplib::Request &, httplib::Response &)>;
+    // The one door of every route: the session check for access, then work under the lock.
+    RequestHandler guarded(Access access, RawHandler work, bool commandAnswer);
 
     Database &m_db;
     ServiceConfig m_config;
+    Sessions m_sessions;
+    Throttle m_throttle;
     std::mutex m_mutex;
 };
 

@@ -18,17 +18,20 @@ const QString transactionCategory = QStringLiteral("Transaction");
 QJsonArray categories(Service &service, const Params &params)
 {
     QStringList names = Category::all();
-    if (params.has("groupCode"))
-        names = Category::enabledFor(service.group(params.required("groupCode")));
+    if (params.has("groupCode")) {
+        const QString code = params.required("groupCode");
+        service.requireMember(code, params.caller());
+        names = Category::enabledFor(service.group(code));
+    }
     QJsonArray result;
     for (const QString &name : names)
         result.append(QJsonObject{{QStringLiteral("type_name"), name}});
     return result;
 }
 
-QJsonArray events(Service &service, const QString &code)
+QJsonArray events(Service &service, const QString &code, const QString &caller)
 {
-    service.group(code);
+    service.requireMember(code, caller);
     const auto rows =
         service.db().query("SELECT * FROM events WHERE group_code = ? ORDER BY id", {code});
     QJsonArray result;
@@ -45,7 +48,7 @@ QJsonArray events(Service &service, const QString &code)
 
 QJsonObject createEvent(Service &service, const Params &params)
 {
-    const QString creator = params.required("creator");
+    const QString creator = params.self("creator");
     const QString code = params.required("groupCode");
     const QString title = params.required("title");
     const QString description = params.optional("description").trimmed();
@@ -79,10 +82,25 @@ QJsonObject createEvent(Service &service, const Params &params)
         1, QStringLiteral("The contribution event %1 has been created.").arg(title));
 }
 
+// Managers record for other members; administrators only when the group lets them.
+bool mayRecordForOthers(const Database::Row &group, const Database::Row &member)
+{
+    if (str(member, "active") != QLatin1String("1"))
+        return false;
+    const QString role = str(member, "role");
+    return role == Role::manager ||
+           (role == Role::admin && str(group, "adminRecords") == QLatin1String("1"));
+}
+
 QJsonArray loanIds(Service &service, const Params &params)
 {
     const QString phone = params.required("phone");
     const QString code = params.required("groupCode");
+    const auto group = service.group(code);
+    const auto caller = service.requireMember(code, params.caller());
+    // Another member's loans only for someone who may record payments for them.
+    if (phone != params.caller() && !mayRecordForOthers(group, caller))
+        throw Refusal(QStringLiteral("You may see only your own loans."), 403);
     service.membership(code, phone);
     const auto rows = service.db().query(
         "SELECT loan_id FROM transactions WHERE group_code = ? AND phone = ? AND type = ? AND "
@@ -112,7 +130,8 @@ void requireFreshCode(Database &db, const QString &code, const QString &receipt,
 QJsonObject createTransaction(Service &service, const Params &params)
 {
     const QString owner = params.required("for");
-    const QString createdBy = params.required("createdby");
+    const QString createdBy = params.self("createdby");
+    params.sameUserIfSent("othernumber");
     const QString code = params.required("groupCode");
     const QString type = params.required("type");
     const QString amountText = params.required("amount");
@@ -128,11 +147,7 @@ QJsonObject createTransaction(Service &service, const Params &params)
     if (str(creatorRow, "active") != QLatin1String("1"))
         throw Refusal(QStringLiteral("Your membership of this group is not active."));
     if (owner != createdBy) {
-        const QString role = str(creatorRow, "role");
-        const bool allowed =
-            role == Role::manager ||
-            (role == Role::admin && str(group, "adminRecords") == QLatin1String("1"));
-        if (!allowed)
+        if (!mayRecordForOthers(group, creatorRow))
             throw Refusal(QStringLiteral("You may not record transactions for other members."));
     }
     if (!Category::enabledFor(group).contains(type))
@@ -202,6 +217,14 @@ QJsonObject submitCode(Service &service, const Params &params)
     const QString receipt = params.required("mpesacode").toUpper();
     const QString code = str(row, "group_code");
     const auto group = service.group(code);
+    // The member who owes pays; administrators and managers may enter a code for them.
+    const auto caller = service.requireMember(code, params.caller());
+    const QString callerRole = str(caller, "role");
+    if (str(caller, "active") != QLatin1String("1"))
+        throw Refusal(QStringLiteral("Your membership of this group is not active."), 403);
+    if (str(row, "phone") != params.caller() && callerRole != Role::admin &&
+        callerRole != Role::manager)
+        throw Refusal(QStringLiteral("You may pay only what you owe yourself."), 403);
     auto &db = service.db();
     requireFreshCode(db, code, receipt, -1);
     const Ledger ledger(db, group);
@@ -270,12 +293,16 @@ QJsonArray allTransactions(Service &service, const Params &params)
 {
     const QString code = params.required("groupCode");
     const QString scope = params.required("scope");
-    const QString phone = params.required("phone");
+    const QString phone = params.self("phone");
     const auto group = service.group(code);
-    service.membership(code, phone);
+    service.requireMember(code, phone);
     const Ledger ledger(service.db(), group);
     QJsonArray result;
     if (scope == QLatin1String("group")) {
+        // The whole list, waiting transactions too, is the administrators' working list.
+        service.requireRole(code, phone, {Role::admin, Role::manager},
+                            QStringLiteral("Only administrators and managers can manage the "
+                                           "group's transactions."));
         for (const auto &entry : ledger.entries())
             result.append(Ledger::toJson(entry));
     } else if (scope == QLatin1String("personal")) {
@@ -294,28 +321,24 @@ QJsonArray byCategory(Service &service, const Params &params, bool personal)
     bool ok = false;
     const int position = params.required("position").toInt(&ok);
     const auto group = service.group(params.required("groupCode"));
+    service.requireMember(str(group, "code"), params.caller());
     QString phone;
-    if (personal) {
-        phone = params.required("phone");
-        service.membership(str(group, "code"), phone);
-    }
+    if (personal)
+        phone = params.self("phone");
     const auto list = ok ? Ledger(service.db(), group).byPosition(position, phone) : std::nullopt;
     if (!list)
         throw Refusal(QStringLiteral("Unknown category position."));
     return *list;
 }
 
-// Refuses an acting user who may not edit or delete the transaction: administrators and
-// managers may change any transaction of their group, an ordinary member only their own while it
-// waits, so that an approved figure is changed only by those who approve. The calls name the
-// acting user only in the optional "actor" field; without it the caller is unknown and only the
-// rules on the transaction itself apply.
+// Refuses a caller who may not edit or delete the transaction: administrators and managers may
+// change any transaction of their group, an ordinary member only their own while it waits, so
+// that an approved figure is changed only by those who approve.
 void requireMayChange(Service &service, const Database::Row &row, const Params &params)
 {
-    if (!params.has("actor"))
-        return;
-    const QString actor = params.required("actor");
-    const auto member = service.membership(str(row, "group_code"), actor);
+    params.sameUserIfSent("actor");
+    const QString actor = params.caller();
+    const auto member = service.requireMember(str(row, "group_code"), actor);
     if (str(member, "active") != QLatin1String("1"))
         throw Refusal(QStringLiteral("Your membership of this group is not active."), 403);
     const QString role = str(member, "role");
@@ -399,8 +422,7 @@ QJsonObject updateTransaction(Service &service, const Params &params)
              backToWaiting ? QStringLiteral("Waiting") : str(row, "status"),
              backToWaiting ? QString() : str(row, "approved_by"), row.value("id")});
     service.addActivity(
-        code, params.has("actor") ? params.required("actor") : str(row, "phone"),
-        QStringLiteral("Transaction Edited"),
+        code, params.caller(), QStringLiteral("Transaction Edited"),
         QStringLiteral("Transaction %1 is now a %2 of KES %3%4.")
             .arg(str(row, "id"), type, Validation::formatCents(*cents),
                  backToWaiting ? QStringLiteral(", waiting for approval again") : QString()),
@@ -422,8 +444,7 @@ QJsonObject deleteTransaction(Service &service, const Params &params)
     Database::Transaction transaction(db);
     db.exec("DELETE FROM transactions WHERE id = ?", {row.value("id")});
     service.addActivity(
-        str(row, "group_code"), params.has("actor") ? params.required("actor") : str(row, "phone"),
-        QStringLiteral("Transaction Deleted"),
+        str(row, "group_code"), params.caller(), QStringLiteral("Transaction Deleted"),
         QStringLiteral("%1 of KES %2 was deleted.")
             .arg(str(row, "type"), Validation::formatCents(row.value("amount_cents").toLongLong())),
         transactionCategory, str(row, "phone"));
@@ -435,7 +456,7 @@ QJsonObject approve(Service &service, const Params &params)
 {
     const auto row = transactionRow(service, params.required("tid"));
     const QString status = params.required("status");
-    const QString approver = params.required("approver");
+    const QString approver = params.self("approver");
     const QString code = str(row, "group_code");
     const auto group = service.group(code);
     if (status != QLatin1String("Approved") && status != QLatin1String("Waiting"))
@@ -475,15 +496,15 @@ QJsonObject approve(Service &service, const Params &params)
 void registerTransactionRoutes(Service &service, httplib::Server &server)
 {
     auto *s = &service;
-    service.listPost(server, "/kovaloapi/gettransactioncats.php",
+    service.listPost(server, "/kovaloapi/gettransactioncats.php", Access::Session,
                      [s](const Params &p) { return categories(*s, p); });
     // One path, two kinds of answer: the event list (category "getevents" in the query) and
     // the creation of an event (a command).
-    service.rawPost(server, "/kovaloapi/contributionEvent.php",
-                    [s](const httplib::Request &request, httplib::Response &response) {
-                        const Params params(request);
+    service.rawPost(server, "/kovaloapi/contributionEvent.php", Access::Session,
+                    [s](const Params &params, httplib::Response &response) {
                         if (params.optional("category") == QLatin1String("getevents")) {
-                            Service::sendJson(response, events(*s, params.required("groupCode")));
+                            Service::sendJson(response, events(*s, params.required("groupCode"),
+                                                               params.caller()));
                             return;
                         }
                         try {
@@ -495,22 +516,22 @@ void registerTransactionRoutes(Service &service, httplib::Server &server)
                             Service::sendJson(response, Service::answer(0, refusal.message()));
                         }
                     });
-    service.listPost(server, "/kovaloapi/getuserLoanIDs.php",
+    service.listPost(server, "/kovaloapi/getuserLoanIDs.php", Access::Session,
                      [s](const Params &p) { return loanIds(*s, p); });
-    service.command(server, "/kovaloapi/createloantransaction.php",
+    service.command(server, "/kovaloapi/createloantransaction.php", Access::Session,
                     [s](const Params &p) { return createTransaction(*s, p); });
-    service.command(server, "/kovaloapi/submitcodetransaction.php",
+    service.command(server, "/kovaloapi/submitcodetransaction.php", Access::Session,
                     [s](const Params &p) { return submitCode(*s, p); });
-    service.listGet(server, "/kovaloapi/alltransactions.php",
+    service.listGet(server, "/kovaloapi/alltransactions.php", Access::Session,
                     [s](const Params &p) { return allTransactions(*s, p); });
-    service.listGet(server, "/kovaloapi/alltransactions_bycat.php",
+    service.listGet(server, "/kovaloapi/alltransactions_bycat.php", Access::Session,
                     [s](const Params &p) { return byCategory(*s, p, false); });
-    service.listGet(server, "/kovaloapi/alltransactions_bycatandperson.php",
+    service.listGet(server, "/kovaloapi/alltransactions_bycatandperson.php", Access::Session,
                     [s](const Params &p) { return byCategory(*s, p, true); });
-    service.command(server, "/kovaloapi/updatetransaction.php",
+    service.command(server, "/kovaloapi/updatetransaction.php", Access::Session,
                     [s](const Params &p) { return updateTransaction(*s, p); });
-    service.command(server, "/kovaloapi/deltransaction.php",
+    service.command(server, "/kovaloapi/deltransaction.php", Access::Session,
                     [s](const Params &p) { return deleteTransaction(*s, p); });
-    service.command(server, "/kovaloapi/approveordissapprove.php",
+    service.command(server, "/kovaloapi/approveordissapprove.php", Access::Session,
                     [s](const Params &p) { return approve(*s, p); });
 }

@@ -17,29 +17,9 @@ class TestDevServerAdminRoutes : public QObject
 
 private:
     std::unique_ptr<DevServer> m_server;
-    int m_nextPhone = 0;
 
-    QString phone() { return QStringLiteral("07%1").arg(20000000 + ++m_nextPhone); }
-
-    struct Team
-    {
-        QString code, admin, manager, member;
-    };
-    // A group with an administrator, a manager and an ordinary member.
-    Team team()
-    {
-        auto &s = *m_server;
-        Team t;
-        t.admin = s.signUp(phone(), QStringLiteral("Wanjikũ"), QStringLiteral("Kamau"));
-        t.manager = s.signUp(phone(), QStringLiteral("Achieng"), QStringLiteral("Otieno"));
-        t.member = s.signUp(phone(), QStringLiteral("Muthoni"), QStringLiteral("Njeri"));
-        t.code = s.createGroup(t.admin, QStringLiteral("Umoja %1").arg(m_nextPhone));
-        for (const QString &p : {t.manager, t.member})
-            s.post(QStringLiteral("joingroup.php"), {{"phone", p}, {"groupCode", t.code}});
-        s.post(QStringLiteral("toorfromadmin.php"),
-               {{"phone", t.manager}, {"groupCode", t.code}, {"role", "2"}, {"actor", t.admin}});
-        return t;
-    }
+    using Team = DevServer::Team;
+    Team team() { return m_server->team(); }
 
     QString groupValue(const QString &code, const QString &column)
     {
@@ -105,7 +85,8 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::newRow("manager") << "manager" << "fines" << "1";
         QTest::newRow("member") << "member" << "fines" << "1";
-        QTest::newRow("no actor") << "none" << "fines" << "1";
+        QTest::newRow("no session") << "none" << "fines" << "1";
+        QTest::newRow("member naming the admin") << "member as admin" << "fines" << "1";
         QTest::newRow("day 32") << "admin" << "contributionReminderDate" << "32";
         QTest::newRow("unknown setting") << "admin" << "groupName" << "1";
         QTest::newRow("flag not 0/1") << "admin" << "fines" << "yes";
@@ -122,8 +103,16 @@ private slots:
                               : actor == QLatin1String("member")  ? t.member
                                                                   : QString();
         const QByteArray before = m_server->snapshot();
-        const auto answer = setting(t, name, value, phone);
-        QCOMPARE(answer.status, 200);
+        const Fields fields{{"groupCode", t.code}, {"settings", name}, {"value", value}};
+        const auto answer =
+            actor == QLatin1String("none")
+                ? m_server->postWith(QString(), QStringLiteral("updateGroupSettings.php"), fields)
+            : actor == QLatin1String("member as admin")
+                ? m_server->postWith(m_server->tokenFor(t.member),
+                                     QStringLiteral("updateGroupSettings.php"),
+                                     fields + Fields{{"actor", t.admin}})
+                : setting(t, name, value, phone);
+        QCOMPARE(answer.status, actor == QLatin1String("none") ? 401 : 200);
         QCOMPARE(answer.code(), 0);
         QVERIFY(!answer.message().isEmpty());
         QCOMPARE(m_server->snapshot(), before);

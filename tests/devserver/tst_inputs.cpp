@@ -154,9 +154,10 @@ private slots:
             << "updateGroupSettings.php"
             << QStringList{"groupCode", "$GROUP", "settings", "loans",
                            "value",     "yes",    "actor",    "$ADMIN"};
-        QTest::newRow("settings without actor")
+        QTest::newRow("settings by an ordinary member")
             << "updateGroupSettings.php"
-            << QStringList{"groupCode", "$GROUP", "settings", "loans", "value", "0"};
+            << QStringList{"groupCode", "$GROUP", "settings", "loans", "value", "0", "actor",
+                           "$MEMBER"};
         QTest::newRow("rate that is no number")
             << "updateinterestrate.php"
             << QStringList{"groupCode", "$GROUP", "newRate", "nan", "actor", "$ADMIN"};
@@ -208,7 +209,7 @@ private slots:
             << "dashboard.php" << QStringList{"groupCode", "' OR 1=1 --"} << 404;
         QTest::newRow("personal totals of a stranger")
             << "personal_dashboard.php" << QStringList{"phone", "0799999999", "groupCode", "$GROUP"}
-            << 404;
+            << 403;
         QTest::newRow("category with text position")
             << "alltransactions_bycat.php" << QStringList{"position", "x", "groupCode", "$GROUP"}
             << 400;
@@ -224,7 +225,7 @@ private slots:
         QTest::newRow("report for a stranger")
             << "report.php" << QStringList{"position", "1",          "groupCode", "$GROUP",
                                            "phone",    "0799999999", "type",      "report"}
-            << 404;
+            << 403;
         QTest::newRow("unknown report")
             << "report.php" << QStringList{"position", "99",     "groupCode", "$GROUP",
                                            "phone",    "$ADMIN", "type",      "report"}

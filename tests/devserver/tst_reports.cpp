@@ -1,10 +1,10 @@
-// The report documents of the devserver, fetched through the client's own address builder and
-// transport over a real socket, read back with pdftotext.
+// The report documents of the devserver, at the addresses the client's own address builder
+// makes, fetched over a real socket in the administrator's session and read back with
+// pdftotext.
 
-#include "devserverprocess.h"
+#include "devserverclient.h"
 #include "endpoints.h"
 #include "serviceaddress.h"
-#include "webservice.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -24,21 +24,6 @@ namespace {
 const QString kUmoja = QStringLiteral("48213");
 const QString kAdmin = QStringLiteral("0712345678");
 
-// The answer of a GET through the transport: the whole document, or the raw answer.
-template <typename T> std::optional<Result<T>> fetch(const QUrl &url)
-{
-    QObject context;
-    std::optional<Result<T>> result;
-    const auto keep = [&](Result<T> r) { result.emplace(std::move(r)); };
-    if constexpr (std::is_same_v<T, QByteArray>)
-        Webservice::download(url, &context, {}, keep);
-    else
-        Webservice::get(url, &context, keep);
-    // An empty result tells the caller the answer never came.
-    if (!QTest::qWaitFor([&] { return result.has_value(); }, 30000))
-        return std::nullopt;
-    return result;
-}
 
 QString pdfText(const QByteArray &pdf)
 {
@@ -77,15 +62,29 @@ class TestReports : public QObject
 {
     Q_OBJECT
 
-    DevServerProcess m_server;
+    std::unique_ptr<DevServer> m_server;
+    QString m_token;
+
+    // A GET of a catalogue address in the administrator's session; answered 200 or empty.
+    std::optional<QByteArray> fetch(const QUrl &url)
+    {
+        const auto answer = m_server->getUrlWith(m_token, url);
+        if (answer.status != 200)
+            return std::nullopt;
+        return answer.body;
+    }
 
 private slots:
     void initTestCase()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is needed to read the reports");
-        QVERIFY(m_server.start({QStringLiteral("--seed"), QStringLiteral("demo")}));
-        QVERIFY(ServiceAddress::setOrigin(m_server.origin()));
+        m_server = std::make_unique<DevServer>(QStringList{QStringLiteral("--seed"),
+                                                           QStringLiteral("demo")});
+        QVERIFY2(m_server->started(), m_server->log().constData());
+        QVERIFY(ServiceAddress::setOrigin(m_server->origin()));
+        m_token = m_server->login(kAdmin);
+        QVERIFY(!m_token.isEmpty());
     }
 
     // Every character of the title and description reaches the service as part of its value.
@@ -102,11 +101,10 @@ private slots:
     {
         QFETCH(QString, title);
         QFETCH(QString, description);
-        const auto answer = fetch<QByteArray>(Endpoints::report(query("1", title, description)).url());
+        const auto answer = fetch(Endpoints::report(query("1", title, description)).url());
         QVERIFY(answer);
-        QVERIFY2(answer->ok(), answer->ok() ? "" : qPrintable(answer->failure().detail));
-        QVERIFY(answer->value().startsWith("%PDF-"));
-        const QString text = pdfText(answer->value());
+        QVERIFY(answer->startsWith("%PDF-"));
+        const QString text = pdfText(*answer);
         QStringList shown;
         for (const QString &line : text.split(QLatin1Char('\n')))
             shown << line.trimmed();
@@ -119,10 +117,9 @@ private slots:
     // The statement's contributions total is the group home's; a period narrows the rows.
     void totalsMatchTheHome()
     {
-        const auto home = fetch<HttpAnswer>(
-            Endpoints::dashboard(kUmoja).call.url());
-        QVERIFY(home && home->ok());
-        const double homeTotal = QJsonDocument::fromJson(home->value().body)
+        const auto home = fetch(Endpoints::dashboard(kUmoja).call.url());
+        QVERIFY(home);
+        const double homeTotal = QJsonDocument::fromJson(*home)
                                      .array()
                                      .first()
                                      .toObject()
@@ -131,10 +128,9 @@ private slots:
                                      .toDouble();
         QVERIFY(homeTotal > 0);
 
-        const auto all = fetch<QByteArray>(
-            Endpoints::report(query("1", "Group Statement", "")).url());
-        QVERIFY(all && all->ok());
-        const QString text = pdfText(all->value());
+        const auto all = fetch(Endpoints::report(query("1", "Group Statement", "")).url());
+        QVERIFY(all);
+        const QString text = pdfText(*all);
         QVERIFY(text.contains(QStringLiteral("Period: all dates")));
         const auto match =
             QRegularExpression(QStringLiteral("Total Contribution Payment\\s+([0-9.-]+)")).match(text);
@@ -146,9 +142,9 @@ private slots:
         before.useFilter = QStringLiteral("true");
         before.startDate = QStringLiteral("2001-01-01 00:00:00.000");
         before.endDate = QStringLiteral("2001-01-31 00:00:00.000");
-        const auto empty = fetch<QByteArray>(Endpoints::report(before).url());
-        QVERIFY(empty && empty->ok());
-        const QString emptyText = pdfText(empty->value());
+        const auto empty = fetch(Endpoints::report(before).url());
+        QVERIFY(empty);
+        const QString emptyText = pdfText(*empty);
         QVERIFY2(emptyText.contains(QStringLiteral("Period: 2001-01-01 to 2001-01-31")),
                  qPrintable(emptyText));
         QVERIFY(emptyText.contains(QStringLiteral("No transactions match this report.")));

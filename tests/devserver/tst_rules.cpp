@@ -1,10 +1,8 @@
 // The service's rules, over real loopback sockets against the built kovalo-devserver.
 #include "devserverclient.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
 #include <QtTest>
 
 class TestDevServerRules : public QObject
@@ -15,52 +13,19 @@ private:
     std::unique_ptr<DevServer> m_server;
     int m_nextPhone = 0;
 
-    QString phone() { return QStringLiteral("07%1").arg(10000000 + ++m_nextPhone); }
-
-    // A group with an administrator, a manager and an ordinary member.
-    struct Team
+    QString phone()
     {
-        QString code, admin, manager, member;
-    };
-    Team team()
-    {
-        auto &s = *m_server;
-        Team t;
-        t.admin = s.signUp(phone(), QStringLiteral("Wanjikũ"), QStringLiteral("Kamau"));
-        t.manager = s.signUp(phone(), QStringLiteral("Achieng"), QStringLiteral("Otieno"));
-        t.member = s.signUp(phone(), QStringLiteral("Muthoni"), QStringLiteral("Njeri"));
-        t.code = s.createGroup(t.admin, QStringLiteral("Umoja %1").arg(m_nextPhone));
-        for (const QString &p : {t.manager, t.member})
-            s.post(QStringLiteral("joingroup.php"), {{"phone", p}, {"groupCode", t.code}});
-        s.post(QStringLiteral("toorfromadmin.php"),
-               {{"phone", t.manager}, {"groupCode", t.code}, {"role", "2"}, {"actor", t.admin}});
-        return t;
+        ++m_nextPhone;
+        return m_server->freshPhone();
     }
+
+    using Team = DevServer::Team;
+    Team team() { return m_server->team(); }
 
     QString record(const Team &t, const QString &owner, const QString &type, const QString &amount,
                    const QString &loanId = {})
     {
-        const auto answer = m_server->post(QStringLiteral("createloantransaction.php"),
-                                           {{"for", owner},
-                                            {"createdby", owner},
-                                            {"amount", amount},
-                                            {"type", type},
-                                            {"contributionEvent", ""},
-                                            {"description", "test"},
-                                            {"othernumber", owner},
-                                            {"code", ""},
-                                            {"loanid", loanId},
-                                            {"groupCode", t.code},
-                                            {"guarantor", " "},
-                                            {"guarantor_approval", "0"},
-                                            {"guaranteed_amount", "0"}});
-        if (answer.code() != 1)
-            return {};
-        // The newest transaction of the owner is the one just recorded.
-        const auto pending =
-            m_server->get(QStringLiteral("alltransactions.php"),
-                          {{"groupCode", t.code}, {"phone", owner}, {"scope", "personal"}});
-        return pending.array().first().toObject().value(QStringLiteral("t_id")).toString();
+        return m_server->record(t.code, owner, type, amount, loanId);
     }
 
     // Turns on the optional modules, so that every transaction type may be recorded.
@@ -529,8 +494,6 @@ private slots:
             QVERIFY(m_server->snapshot() != before);
     }
 
-    // Administrators and managers may change any transaction of their group; an ordinary member
-    // only their own while it waits. The calls name the acting user in "actor".
     void whoMayChangeAMember_data()
     {
         QTest::addColumn<QString>("who");
@@ -553,8 +516,10 @@ private slots:
             << "admin" << "admin" << "activateordeactivate.php" << "0" << 0;
         QTest::newRow("admin activates a member")
             << "admin" << "member" << "activateordeactivate.php" << "1" << 1;
-        QTest::newRow("unnamed caller deactivates")
+        QTest::newRow("no session deactivates")
             << "" << "member" << "activateordeactivate.php" << "0" << 0;
+        QTest::newRow("member naming the admin makes themselves manager")
+            << "member as admin" << "member" << "toorfromadmin.php" << "2" << 0;
         QTest::newRow("admin renames a manager")
             << "admin" << "manager" << "updatepassword.php" << "Atieno" << 1;
         QTest::newRow("manager renames a member")
@@ -565,8 +530,10 @@ private slots:
             << "outsider" << "member" << "updatepassword.php" << "Atieno" << 0;
         QTest::newRow("admin sends a blank name")
             << "admin" << "member" << "updatepassword.php" << "" << 0;
-        QTest::newRow("unnamed caller renames")
+        QTest::newRow("no session renames")
             << "" << "member" << "updatepassword.php" << "Atieno" << 0;
+        QTest::newRow("manager naming the admin renames")
+            << "manager as admin" << "member" << "updatepassword.php" << "Atieno" << 0;
     }
 
     // Who may change another member's role, membership or names, and what the service takes.
@@ -585,8 +552,12 @@ private slots:
                                              {QStringLiteral("manager"), t.manager},
                                              {QStringLiteral("member"), t.member},
                                              {QStringLiteral("outsider"), outsider}};
-        const Fields actor =
-            who.isEmpty() ? Fields{} : Fields{{QStringLiteral("actor"), phones.value(who)}};
+        // The session names the caller; "x as admin" also names the administrator in "actor".
+        const QString token =
+            who.isEmpty() ? QString() : m_server->tokenFor(phones.value(who.section(' ', 0, 0)));
+        const Fields actor = who.endsWith(QLatin1String(" as admin"))
+                                 ? Fields{{QStringLiteral("actor"), t.admin}}
+                                 : Fields{};
         Fields fields;
         if (path == QLatin1String("toorfromadmin.php"))
             fields = {{"phone", phones.value(target)}, {"groupCode", t.code}, {"role", value}};
@@ -599,14 +570,16 @@ private slots:
                       {"category", "adminNameChange"}};
 
         const auto before = m_server->snapshot();
-        const auto answer = m_server->post(path, fields + actor);
-        QCOMPARE(answer.status, 200);
+        const auto answer = m_server->postWith(token, path, fields + actor);
+        QCOMPARE(answer.status, who.isEmpty() ? 401 : 200);
         QTEST(answer.code(), "expected");
         QVERIFY(!answer.message().isEmpty());
         if (answer.code() == 0)
             QCOMPARE(m_server->snapshot(), before);
     }
 
+    // Administrators and managers may change any transaction of their group; an ordinary member
+    // only their own while it waits. The session names the caller.
     void whoMayChangeATransaction_data()
     {
         QTest::addColumn<QString>("who");
@@ -652,12 +625,15 @@ private slots:
         QTest::newRow("manager deletes a member's approved")
             << "manager"
             << "member" << true << "deltransaction.php" << 1;
-        QTest::newRow("unnamed caller edits an approved")
+        QTest::newRow("no session edits an approved")
             << ""
-            << "member" << true << "updatetransaction.php" << 1;
-        QTest::newRow("unnamed caller deletes an approved")
+            << "member" << true << "updatetransaction.php" << 0;
+        QTest::newRow("no session deletes an approved")
             << ""
-            << "member" << true << "deltransaction.php" << 1;
+            << "member" << true << "deltransaction.php" << 0;
+        QTest::newRow("member naming the admin edits own approved")
+            << "member as admin"
+            << "member" << true << "updatetransaction.php" << 0;
     }
 
     void whoMayChangeATransaction()
@@ -700,13 +676,23 @@ private slots:
                      .code(),
                  1);
 
-        const Fields actor = who.isEmpty() ? Fields{} : Fields{{"actor", phones.value(who)}};
+        const QString token =
+            who.isEmpty() ? QString() : m_server->tokenFor(phones.value(who.section(' ', 0, 0)));
+        const Fields actor = who.endsWith(QLatin1String(" as admin"))
+                                 ? Fields{{QStringLiteral("actor"), t.admin}}
+                                 : Fields{};
         const auto before = m_server->snapshot();
-        const auto answer = path == QLatin1String("deltransaction.php")
-                                ? m_server->post(path, Fields{{"tid", tid}} + actor)
-                                : update(tid, QStringLiteral("Contribution Payment"),
-                                         QStringLiteral("650"), QStringLiteral("corrected"), actor);
-        QCOMPARE(answer.status, 200);
+        const auto answer =
+            path == QLatin1String("deltransaction.php")
+                ? m_server->postWith(token, path, Fields{{"tid", tid}} + actor)
+                : m_server->postWith(token, path,
+                                     Fields{{"amount", "650"},
+                                            {"type", "Contribution Payment"},
+                                            {"description", "corrected"},
+                                            {"code", "-"},
+                                            {"tid", tid}} +
+                                         actor);
+        QCOMPARE(answer.status, who.isEmpty() ? 401 : 200);
         QCOMPARE(answer.code(), expected);
         QVERIFY(!answer.message().isEmpty());
         if (expected == 0) {
@@ -1092,12 +1078,7 @@ private slots:
     {
         auto &s = *m_server;
         const QString p = s.signUp(phone(), QStringLiteral("Zawadi"), QStringLiteral("Mwende"));
-        QImage image(8, 8, QImage::Format_RGB32);
-        image.fill(Qt::green);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
+        const QByteArray png = DevServer::smallPng();
 
         QCOMPARE(s.upload(QStringLiteral("updateimage.php"), png, QStringLiteral("../../x.png"),
                           {{"phone", p}})
