@@ -40,7 +40,10 @@ QJsonObject login(Service &service, const Params &params)
     if (user.isEmpty())
         return Service::answer(loginUnknownPhone,
                                QStringLiteral("No account uses this phone number. Sign up first."));
-    if (!PinHash::verify(str(user, "pin_hash"), pin))
+    // The hash takes a while by design; other requests go on meanwhile.
+    bool rightPin = false;
+    service.unlocked([&] { rightPin = PinHash::verify(str(user, "pin_hash"), pin); });
+    if (!rightPin)
         return Service::answer(loginWrongPin, QStringLiteral("Wrong PIN. Please try again."));
     const QString key = params.optional("key").trimmed();
     if (!key.isEmpty() && key.size() <= 4096)
@@ -73,6 +76,9 @@ QJsonObject createAccount(Service &service, const Params &params)
         throw Refusal(QStringLiteral("The PIN must be 4 to 12 digits."));
     if (memberId.size() > 30)
         throw Refusal(QStringLiteral("The member ID is too long."));
+    // Hashed before anything is read, so the checks below see the database as it is written.
+    QString pinHash;
+    service.unlocked([&] { pinHash = PinHash::hash(pin); });
     auto &db = service.db();
     if (!db.one("SELECT phone FROM users WHERE phone = ?", {phone}).isEmpty())
         throw Refusal(QStringLiteral("An account with this phone number already exists. Log in "
@@ -82,7 +88,7 @@ QJsonObject createAccount(Service &service, const Params &params)
         throw Refusal(QStringLiteral("An account with this email address already exists."));
     db.exec("INSERT INTO users (phone, fname, lname, email, pin_hash, member_id, device_key, "
             "created) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-            {phone, fname, lname, email, PinHash::hash(pin), memberId,
+            {phone, fname, lname, email, pinHash, memberId,
              params.optional("key").trimmed().left(4096), Service::now()});
     return Service::answer(1, QStringLiteral("Your account has been created. You can now log in."));
 }
@@ -146,11 +152,11 @@ QJsonObject passwordRecover(Service &service, const Params &params)
                 {maxResetAttempts, pending.value("id")});
         throw Refusal(invalid);
     }
-    Database::Transaction transaction(db);
+    // The code is spent before the slow hash, so a second request with it finds it used.
     db.exec("UPDATE reset_codes SET used = 1 WHERE id = ?", {pending.value("id")});
-    db.exec("UPDATE users SET pin_hash = ? WHERE phone = ?",
-            {PinHash::hash(newPin), str(user, "phone")});
-    transaction.commit();
+    QString pinHash;
+    service.unlocked([&] { pinHash = PinHash::hash(newPin); });
+    db.exec("UPDATE users SET pin_hash = ? WHERE phone = ?", {pinHash, str(user, "phone")});
     return Service::answer(1, QStringLiteral("Your PIN has been reset. Log in with the new PIN."));
 }
 
@@ -178,7 +184,9 @@ QJsonObject updatePassword(Service &service, const Params &params)
         const QString pin = params.optional("password");
         if (!Validation::isPin(pin))
             throw Refusal(QStringLiteral("The PIN must be 4 to 12 digits."));
-        db.exec("UPDATE users SET pin_hash = ? WHERE phone = ?", {PinHash::hash(pin), phone});
+        QString pinHash;
+        service.unlocked([&] { pinHash = PinHash::hash(pin); });
+        db.exec("UPDATE users SET pin_hash = ? WHERE phone = ?", {pinHash, phone});
         return Service::answer(1, QStringLiteral("Your PIN has been updated."));
     }
     if (category == QLatin1String("adminNameChange")) {
@@ -231,10 +239,12 @@ QString storeUploadedPicture(Service &service, const Params &params, const QStri
         throw Refusal(QStringLiteral("Attach the picture as the multipart field \"image\"."));
     if (qsizetype(part->content.size()) > Pictures::maxUploadBytes)
         throw Refusal(QStringLiteral("The picture is larger than 5 MiB."), 413);
-    const QString extension = Pictures::extensionFor(part->content);
-    if (extension.isEmpty())
+    // Decoding is slow work on the client's bytes alone: other requests go on meanwhile.
+    std::optional<Pictures::Reencoded> picture;
+    service.unlocked([&] { picture = Pictures::reencode(part->content); });
+    if (!picture)
         throw Refusal(QStringLiteral("Only PNG, JPEG, GIF or WebP pictures are accepted."), 415);
-    return Pictures::store(service.config().filesDir, folder, part->content, extension);
+    return Pictures::store(service.config().filesDir, folder, picture->bytes, picture->extension);
 }
 
 void registerAccountRoutes(Service &service, httplib::Server &server)
@@ -256,10 +266,12 @@ void registerAccountRoutes(Service &service, httplib::Server &server)
         [s](const httplib::Request &request, httplib::Response &response) {
             const Params params(request);
             const QString phone = params.required("phone");
-            const auto user = s->user(phone);
+            s->user(phone);
             const QString name = storeUploadedPicture(*s, params, Pictures::profileFolder);
+            // Read after the upload: another one may have replaced the picture meanwhile.
+            const QString previous = str(s->user(phone), "image");
             s->db().exec("UPDATE users SET image = ? WHERE phone = ?", {name, phone});
-            Pictures::remove(s->config().filesDir, Pictures::profileFolder, str(user, "image"));
+            Pictures::remove(s->config().filesDir, Pictures::profileFolder, previous);
             Service::sendJson(response, Service::answer(1, QStringLiteral("Picture updated.")));
         });
 }

@@ -171,11 +171,13 @@ void registerAdminRoutes(Service &service, httplib::Server &server)
         [s](const httplib::Request &request, httplib::Response &response) {
             const Params params(request);
             const QString code = params.required("groupCode");
-            const auto group = s->group(code);
+            s->group(code);
             s->requireRole(code, params.required("actor"), {Role::admin}, settingsAdminOnly);
             const QString name = storeUploadedPicture(*s, params, Pictures::logoFolder);
+            // Read after the upload: another one may have replaced the logo meanwhile.
+            const QString previous = str(s->group(code), "image");
             s->db().exec("UPDATE groups SET image = ? WHERE code = ?", {name, code});
-            Pictures::remove(s->config().filesDir, Pictures::logoFolder, str(group, "image"));
+            Pictures::remove(s->config().filesDir, Pictures::logoFolder, previous);
             Service::sendJson(response, Service::answer(1, QStringLiteral("Logo updated.")));
         });
 }

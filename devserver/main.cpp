@@ -18,6 +18,8 @@
 #include <memory>
 #include <thread>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Upload bodies carry up to 5 MiB of picture plus the multipart framing.
@@ -62,6 +64,8 @@ void installLogging(httplib::Server &server)
 
 int main(int argc, char *argv[])
 {
+    // Everything this writes is for its owner only: the database, its journal, the pictures.
+    ::umask(S_IRWXG | S_IRWXO);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -101,8 +105,13 @@ int main(int argc, char *argv[])
                                        QStringLiteral("Seconds a PIN-reset code stays valid "
                                                       "(default 600)."),
                                        QStringLiteral("seconds"), QStringLiteral("600"));
+    QCommandLineOption codeSpaceOption(QStringLiteral("group-code-space"),
+                                       QStringLiteral("How many group codes may be handed out, "
+                                                      "from 10000 up (tests only)."),
+                                       QStringLiteral("count"), QStringLiteral("90000"));
+    codeSpaceOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOptions({hostOption, portOption, dbOption, filesOption, seedOption, certOption,
-                       keyOption, fastHashOption, otpOption});
+                       keyOption, fastHashOption, otpOption, codeSpaceOption});
     parser.process(app);
 
     const auto fail = [](const QString &message) {
@@ -117,6 +126,9 @@ int main(int argc, char *argv[])
     const int otpValidity = parser.value(otpOption).toInt(&ok);
     if (!ok || otpValidity < 0)
         return fail(QStringLiteral("--otp-validity must be a whole number of seconds"));
+    const int codeSpace = parser.value(codeSpaceOption).toInt(&ok);
+    if (!ok || codeSpace < 1 || codeSpace > 90000)
+        return fail(QStringLiteral("--group-code-space must be a number from 1 to 90000"));
     if (parser.isSet(seedOption) && parser.value(seedOption) != QLatin1String("demo"))
         return fail(QStringLiteral("--seed knows only \"demo\""));
     if (parser.isSet(certOption) != parser.isSet(keyOption))
@@ -133,6 +145,10 @@ int main(int argc, char *argv[])
                                  : QFileInfo(dbPath).absolutePath() + QStringLiteral("/files");
     if (!QDir().mkpath(QFileInfo(dbPath).absolutePath()) || !QDir().mkpath(filesDir))
         return fail(QStringLiteral("cannot create the data directories"));
+    // The picture folders of an older run may be readable by everyone (the files directory
+    // itself may be one the user named and keeps other things in: it is left as it is).
+    for (const char *folder : {"/profilepics", "/chamaimages"})
+        ::chmod(QFile::encodeName(filesDir + QLatin1String(folder)).constData(), S_IRWXU);
 
     Database db;
     try {
@@ -157,8 +173,9 @@ int main(int argc, char *argv[])
     }
     server->set_payload_max_length(maxBodyBytes);
     installLogging(*server);
+    Service::refuseSecretsInQuery(*server);
 
-    Service service(db, ServiceConfig{filesDir, otpValidity});
+    Service service(db, ServiceConfig{filesDir, otpValidity, codeSpace});
     registerAccountRoutes(service, *server);
     registerGroupRoutes(service, *server);
     registerMemberRoutes(service, *server);
