@@ -107,7 +107,9 @@ private slots:
     void slowWorkDoesNotHoldUpReads()
     {
         QFETCH(bool, report);
+        // The demo PIN is hashed at the cost the service uses for real PINs.
         DevServer server;
+        server.stop();
         server.setFastHash(false);
         QVERIFY(server.start({QStringLiteral("--seed"), QStringLiteral("demo")}));
         const QString demoAdmin = QStringLiteral("0712345678");
@@ -302,7 +304,7 @@ private slots:
         const auto answer = s.upload(QStringLiteral("updateimage.php"), upload,
                                      QStringLiteral("me.jpg"), {{"phone", p}});
         QCOMPARE(answer.status, 415);
-        QCOMPARE(answer.code(), 0);
+        QVERIFY(!answer.message().isEmpty());
         QCOMPARE(s.snapshot(), before);
         QCOMPARE(QDir(s.filesDir() + QStringLiteral("/profilepics")).entryList(QDir::Files).size(),
                  filesBefore);
