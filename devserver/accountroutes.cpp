@@ -59,7 +59,10 @@ QJsonObject login(Service &service, const Params &params)
     if (user.isEmpty())
         return Service::answer(loginUnknownPhone,
                                QStringLiteral("No account uses this phone number. Sign up first."));
-    if (!PinHash::verify(str(user, "pin_hash"), pin)) {
+    // The hash takes a while by design; other requests go on meanwhile.
+    bool rightPin = false;
+    service.unlocked([&] { rightPin = PinHash::verify(str(user, "pin_hash"), pin); });
+    if (!rightPin) {
         throttle.wrongPin(phone);
         return Service::answer(loginWrongPin, QStringLiteral("Wrong PIN. Please try again."));
     }
@@ -97,6 +100,9 @@ QJsonObject createAccount(Service &service, const Params &params)
         throw Refusal(QStringLiteral("The PIN must be 4 to 12 digits."));
     if (memberId.size() > 30)
         throw Refusal(QStringLiteral("The member ID is too long."));
+    // Hashed before anything is read, so the checks below see the database as it is written.
+    QString pinHash;
+    service.unlocked([&] { pinHash = PinHash::hash(pin); });
     auto &db = service.db();
     if (!db.one("SELECT phone FROM users WHERE phone = ?", {phone}).isEmpty())
         throw Refusal(QStringLiteral("An account with this phone number already exists. Log in "
@@ -106,7 +112,7 @@ QJsonObject createAccount(Service &service, const Params &params)
         throw Refusal(QStringLiteral("An account with this email address already exists."));
     db.exec("INSERT INTO users (phone, fname, lname, email, pin_hash, member_id, device_key, "
             "created) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-            {phone, fname, lname, email, PinHash::hash(pin), memberId,
+            {phone, fname, lname, email, pinHash, memberId,
              params.optional("key").trimmed().left(4096), Service::now()});
     return Service::answer(1, QStringLiteral("Your account has been created. You can now log in."));
 }
@@ -181,11 +187,11 @@ QJsonObject passwordRecover(Service &service, const Params &params)
                 {maxResetAttempts, pending.value("id")});
         throw Refusal(invalid);
     }
-    Database::Transaction transaction(db);
+    // The code is spent before the slow hash, so a second request with it finds it used.
     db.exec("UPDATE reset_codes SET used = 1 WHERE id = ?", {pending.value("id")});
-    db.exec("UPDATE users SET pin_hash = ? WHERE phone = ?",
-            {PinHash::hash(newPin), str(user, "phone")});
-    transaction.commit();
+    QString pinHash;
+    service.unlocked([&] { pinHash = PinHash::hash(newPin); });
+    db.exec("UPDATE users SET pin_hash = ? WHERE phone = ?", {pinHash, str(user, "phone")});
     // Whoever held the account before the reset is logged out, and its owner may log in again.
     service.sessions().closeAllOf(str(user, "phone"));
     service.throttle().rightPin(str(user, "phone"));
@@ -215,7 +221,9 @@ QJsonObject updatePassword(Service &service, const Params &params)
         const QString pin = params.optional("password");
         if (!Validation::isPin(pin))
             throw Refusal(QStringLiteral("The PIN must be 4 to 12 digits."));
-        db.exec("UPDATE users SET pin_hash = ? WHERE phone = ?", {PinHash::hash(pin), phone});
+        QString pinHash;
+        service.unlocked([&] { pinHash = PinHash::hash(pin); });
+        db.exec("UPDATE users SET pin_hash = ? WHERE phone = ?", {pinHash, phone});
         // Other devices logged in with the old PIN are logged out; this one stays.
         service.sessions().closeAllOf(phone, bearerToken(params.request()));
         return Service::answer(1, QStringLiteral("Your PIN has been updated."));
@@ -273,10 +281,12 @@ QString storeUploadedPicture(Service &service, const Params &params, const QStri
         throw Refusal(QStringLiteral("Attach the picture as the multipart field \"image\"."));
     if (qsizetype(part->content.size()) > Pictures::maxUploadBytes)
         throw Refusal(QStringLiteral("The picture is larger than 5 MiB."), 413);
-    const QString extension = Pictures::extensionFor(part->content);
-    if (extension.isEmpty())
+    // Decoding is slow work on the client's bytes alone: other requests go on meanwhile.
+    std::optional<Pictures::Reencoded> picture;
+    service.unlocked([&] { picture = Pictures::reencode(part->content); });
+    if (!picture)
         throw Refusal(QStringLiteral("Only PNG, JPEG, GIF or WebP pictures are accepted."), 415);
-    return Pictures::store(service.config().filesDir, folder, part->content, extension);
+    return Pictures::store(service.config().filesDir, folder, picture->bytes, picture->extension);
 }
 
 void registerAccountRoutes(Service &service, httplib::Server &server)
@@ -298,10 +308,12 @@ void registerAccountRoutes(Service &service, httplib::Server &server)
         server, "/kovaloapi/updateimage.php", Access::Session,
         [s](const Params &params, httplib::Response &response) {
             const QString phone = params.self("phone");
-            const auto user = s->user(phone);
+            s->user(phone);
             const QString name = storeUploadedPicture(*s, params, Pictures::profileFolder);
+            // Read after the upload: another one may have replaced the picture meanwhile.
+            const QString previous = str(s->user(phone), "image");
             s->db().exec("UPDATE users SET image = ? WHERE phone = ?", {name, phone});
-            Pictures::remove(s->config().filesDir, Pictures::profileFolder, str(user, "image"));
+            Pictures::remove(s->config().filesDir, Pictures::profileFolder, previous);
             Service::sendJson(response, Service::answer(1, QStringLiteral("Picture updated.")));
         });
 }

@@ -172,12 +172,14 @@ void registerAdminRoutes(Service &service, httplib::Server &server)
         server, "/kovaloapi/updategrouplogo.php", Access::Session,
         [s](const Params &params, httplib::Response &response) {
             const QString code = params.required("groupCode");
-            const auto group = s->group(code);
+            s->group(code);
             params.sameUserIfSent("actor");
             s->requireRole(code, params.caller(), {Role::admin}, settingsAdminOnly);
             const QString name = storeUploadedPicture(*s, params, Pictures::logoFolder);
+            // Read after the upload: another one may have replaced the logo meanwhile.
+            const QString previous = str(s->group(code), "image");
             s->db().exec("UPDATE groups SET image = ? WHERE code = ?", {name, code});
-            Pictures::remove(s->config().filesDir, Pictures::logoFolder, str(group, "image"));
+            Pictures::remove(s->config().filesDir, Pictures::logoFolder, previous);
             Service::sendJson(response, Service::answer(1, QStringLiteral("Logo updated.")));
         });
 }

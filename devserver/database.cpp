@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
+
+#include <sys/stat.h>
+
 namespace {
 
 const char *const schemaSql = R"sql(
@@ -203,6 +207,15 @@ Database::~Database()
 
 void Database::open(const QString &path)
 {
+    // Owner only: the file holds PIN hashes and reset codes. SQLite gives its -wal, -shm and
+    // -journal files the database file's mode, so a file written by an older devserver with a
+    // wider mode is narrowed before SQLite opens it, and a new one right after.
+    const QByteArray nativePath = QFile::encodeName(path);
+    const auto ownerOnly = [&] {
+        for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+            ::chmod((nativePath + suffix).constData(), S_IRUSR | S_IWUSR);
+    };
+    ownerOnly();
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
@@ -212,6 +225,7 @@ void Database::open(const QString &path)
     sqlite3_busy_timeout(m_db, 5000);
     execPlain("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL;");
     createSchema();
+    ownerOnly();
 }
 
 void Database::createSchema()

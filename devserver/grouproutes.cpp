@@ -5,6 +5,10 @@
 #include <httplib.h>
 #include <sodium.h>
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace {
 
 QString str(const Database::Row &row, const char *key)
@@ -60,13 +64,31 @@ QJsonArray specificGroup(Service &service, const Params &params)
     return QJsonArray{groupJson(service, group, QString(), QString())};
 }
 
-QString freshGroupCode(Database &db)
+// A random unused five-digit code. A few random tries find one while codes are plenty; after
+// them the free codes are counted and one of them picked, so that this ends even when the codes
+// run out (refused then).
+QString freshGroupCode(Service &service)
 {
-    for (;;) {
-        const QString code = QString::number(10000 + randombytes_uniform(90000));
+    constexpr int firstCode = 10000;
+    constexpr int randomTries = 200;
+    const int space = std::clamp(service.config().groupCodeSpace, 1, 90000);
+    auto &db = service.db();
+    for (int i = 0; i < randomTries; ++i) {
+        const QString code = QString::number(firstCode + int(randombytes_uniform(space)));
         if (db.one("SELECT code FROM groups WHERE code = ?", {code}).isEmpty())
             return code;
     }
+    QSet<int> taken;
+    for (const auto &row : db.query("SELECT code FROM groups"))
+        taken.insert(str(row, "code").toInt());
+    QList<int> free;
+    for (int code = firstCode; code < firstCode + space; ++code) {
+        if (!taken.contains(code))
+            free << code;
+    }
+    if (free.isEmpty())
+        throw Refusal(QStringLiteral("No free group code is left."));
+    return QString::number(free.at(qsizetype(randombytes_uniform(quint32(free.size())))));
 }
 
 QJsonObject createGroup(Service &service, const Params &params)
@@ -90,7 +112,7 @@ QJsonObject createGroup(Service &service, const Params &params)
         return Service::answer(duplicateName,
                                QStringLiteral("You already have a group called %1.").arg(name));
 
-    const QString code = freshGroupCode(db);
+    const QString code = freshGroupCode(service);
     const QString now = Service::now();
     Database::Transaction transaction(db);
     db.exec("INSERT INTO groups (code, name, created, size, creator) VALUES (?, ?, ?, ?, ?)",

@@ -20,6 +20,8 @@
 #include <memory>
 #include <thread>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Upload bodies carry up to 5 MiB of picture plus the multipart framing.
@@ -64,6 +66,8 @@ void installLogging(httplib::Server &server)
 
 int main(int argc, char *argv[])
 {
+    // Everything this writes is for its owner only: the database, its journal, the pictures.
+    ::umask(S_IRWXG | S_IRWXO);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -113,8 +117,14 @@ int main(int argc, char *argv[])
         QStringLiteral("Tests only: a file holding a number of seconds added to the clock for "
                        "sessions, login holds and reset codes."),
         QStringLiteral("file"));
+    QCommandLineOption codeSpaceOption(QStringLiteral("group-code-space"),
+                                       QStringLiteral("How many group codes may be handed out, "
+                                                      "from 10000 up (tests only)."),
+                                       QStringLiteral("count"), QStringLiteral("90000"));
+    codeSpaceOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOptions({hostOption, portOption, dbOption, filesOption, seedOption, certOption,
-                       keyOption, fastHashOption, otpOption, attemptsOption, clockFileOption});
+                       keyOption, fastHashOption, otpOption, attemptsOption, clockFileOption,
+                       codeSpaceOption});
     parser.process(app);
 
     const auto fail = [](const QString &message) {
@@ -132,6 +142,9 @@ int main(int argc, char *argv[])
     const int attemptsPerMinute = parser.value(attemptsOption).toInt(&ok);
     if (!ok || attemptsPerMinute < 1)
         return fail(QStringLiteral("--attempts-per-minute must be a whole number from 1"));
+    const int codeSpace = parser.value(codeSpaceOption).toInt(&ok);
+    if (!ok || codeSpace < 1 || codeSpace > 90000)
+        return fail(QStringLiteral("--group-code-space must be a number from 1 to 90000"));
     if (parser.isSet(seedOption) && parser.value(seedOption) != QLatin1String("demo"))
         return fail(QStringLiteral("--seed knows only \"demo\""));
     if (parser.isSet(certOption) != parser.isSet(keyOption))
@@ -148,6 +161,10 @@ int main(int argc, char *argv[])
                                  : QFileInfo(dbPath).absolutePath() + QStringLiteral("/files");
     if (!QDir().mkpath(QFileInfo(dbPath).absolutePath()) || !QDir().mkpath(filesDir))
         return fail(QStringLiteral("cannot create the data directories"));
+    // The picture folders of an older run may be readable by everyone (the files directory
+    // itself may be one the user named and keeps other things in: it is left as it is).
+    for (const char *folder : {"/profilepics", "/chamaimages"})
+        ::chmod(QFile::encodeName(filesDir + QLatin1String(folder)).constData(), S_IRWXU);
 
     Database db;
     try {
@@ -172,11 +189,13 @@ int main(int argc, char *argv[])
     }
     server->set_payload_max_length(maxBodyBytes);
     installLogging(*server);
+    Service::refuseSecretsInQuery(*server);
 
     ServiceConfig config;
     config.filesDir = filesDir;
     config.resetCodeValiditySeconds = otpValidity;
     config.attemptsPerMinute = attemptsPerMinute;
+    config.groupCodeSpace = codeSpace;
     if (parser.isSet(clockFileOption)) {
         // Read at every look at the clock, so a test moves time by rewriting the file.
         config.clock = [path = parser.value(clockFileOption)] {

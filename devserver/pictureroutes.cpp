@@ -21,6 +21,8 @@ void registerPictureRoutes(Service &service, httplib::Server &server)
                                   QLatin1Char('/') + name);
                        if (!file.open(QIODevice::ReadOnly))
                            throw Refusal(QStringLiteral("No such picture."), 404);
+                       // Served as the type its name says and nothing a browser may guess.
+                       response.set_header("X-Content-Type-Options", "nosniff");
                        response.set_content(file.readAll().toStdString(),
                                             Pictures::contentType(name).toStdString());
                    });

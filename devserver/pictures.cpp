@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -49,6 +51,36 @@ QString Pictures::extensionFor(const std::string &bytes)
     if (startsWith(bytes, "RIFF") && startsWith(bytes, "WEBP", 8))
         return QStringLiteral(".webp");
     return {};
+}
+
+std::optional<Pictures::Reencoded> Pictures::reencode(const std::string &bytes)
+{
+    const QString extension = extensionFor(bytes);
+    if (extension.isEmpty())
+        return std::nullopt;
+    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer input(&data);
+    input.open(QIODevice::ReadOnly);
+    // The format its first bytes proved, never a guess from the rest of the file.
+    QImageReader reader(&input, extension.mid(1).toLatin1());
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+
+    Reencoded result;
+    result.extension = extension == QLatin1String(".jpg") ? extension : QStringLiteral(".png");
+    QByteArray encoded;
+    QBuffer output(&encoded);
+    output.open(QIODevice::WriteOnly);
+    QImageWriter writer(&output, result.extension == QLatin1String(".jpg") ? "jpeg" : "png");
+    if (result.extension == QLatin1String(".jpg"))
+        writer.setQuality(90);
+    if (!writer.write(image))
+        return std::nullopt;
+    result.bytes = encoded.toStdString();
+    return result;
 }
 
 bool Pictures::isSafeName(const QString &name)

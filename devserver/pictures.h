@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
 #include <string>
 
 // Pictures kept by the service: people's pictures in "profilepics/" and group logos in
@@ -17,6 +18,18 @@ inline const QString logoFolder = QStringLiteral("chamaimages");
 
 // ".png", ".jpg", ".gif" or ".webp" when the bytes start like such a picture, else empty.
 QString extensionFor(const std::string &bytes);
+
+// An uploaded picture decoded and encoded afresh: a JPEG stays a JPEG, anything else becomes a
+// PNG. Only the pixels survive (turned upright as the picture's own orientation says): no
+// metadata, nothing appended after the image, nothing that reads as another kind of file.
+struct Reencoded
+{
+    std::string bytes;
+    QString extension; // ".jpg" or ".png"
+};
+// std::nullopt when the bytes do not decode as a PNG, JPEG, GIF or WebP picture (WebP needs
+// Qt's WebP image plugin).
+std::optional<Reencoded> reencode(const std::string &bytes);
 // A file name the service could have made: letters, digits, "-", "_" and one ".", no path.
 bool isSafeName(const QString &name);
 QString contentType(const QString &name);

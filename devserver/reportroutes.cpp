@@ -309,7 +309,10 @@ void registerReportRoutes(Service &service, httplib::Server &server)
     service.rawGet(server, "/kovaloapi/report.php", Access::Session,
                    [s](const Params &params, httplib::Response &response) {
                        const ReportDocument document = buildReport(*s, params);
-                       const QByteArray pdf = renderOnGuiThread(document);
+                       // The document holds everything the PDF shows: rendering it needs no
+                       // database, so other requests go on meanwhile.
+                       QByteArray pdf;
+                       s->unlocked([&] { pdf = renderOnGuiThread(document); });
                        response.set_header("Content-Disposition",
                                            "inline; filename=\"report.pdf\"");
                        response.set_content(pdf.toStdString(), "application/pdf");

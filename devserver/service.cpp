@@ -6,10 +6,18 @@
 #include <QJsonDocument>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
 std::mutex logMutex;
+
+// The service whose lock this thread holds while it serves a request, if any.
+thread_local const Service *lockHolder = nullptr;
+
+// Form fields that carry a PIN or a one-time code, compared without regard to case.
+const char *const secretFields[] = {"password", "newpassword", "oldpassword", "pin",
+                                    "newpin",   "confirmpin",  "otp"};
 
 const std::string jsonType = "application/json; charset=utf-8";
 
@@ -132,6 +140,12 @@ void Service::serialised(const httplib::Request &request, httplib::Response &res
                          const std::function<void()> &work, bool commandAnswer)
 {
     std::lock_guard lock(m_mutex);
+    const Service *outer = std::exchange(lockHolder, this);
+    struct Restore
+    {
+        const Service *outer;
+        ~Restore() { lockHolder = outer; }
+    } restore{outer};
     try {
         work();
     } catch (const Refusal &refusal) {
@@ -224,6 +238,59 @@ void Service::rawPost(httplib::Server &server, const std::string &pattern, Acces
                       RawHandler handler)
 {
     server.Post(pattern, guarded(access, std::move(handler), false));
+}
+
+void Service::unlocked(const std::function<void()> &work)
+{
+    if (lockHolder != this) {
+        work();
+        return;
+    }
+    m_mutex.unlock();
+    lockHolder = nullptr;
+    struct Relock
+    {
+        Service *service;
+        ~Relock()
+        {
+            service->m_mutex.lock();
+            lockHolder = service;
+        }
+    } relock{this};
+    work();
+}
+
+bool Service::queryCarriesSecret(const std::string &target)
+{
+    const auto mark = target.find('?');
+    if (mark == std::string::npos)
+        return false;
+    httplib::Params query;
+    httplib::detail::parse_query_text(target.substr(mark + 1), query);
+    for (const auto &[name, value] : query) {
+        const QByteArray lower = QByteArray::fromStdString(name).toLower();
+        for (const char *secret : secretFields) {
+            if (lower == secret)
+                return true;
+        }
+    }
+    return false;
+}
+
+void Service::refuseSecretsInQuery(httplib::Server &server)
+{
+    server.set_pre_routing_handler(
+        [](const httplib::Request &request, httplib::Response &response) {
+            if (!queryCarriesSecret(request.target))
+                return httplib::Server::HandlerResponse::Unhandled;
+            // A body left unread on the connection cannot be taken for the next request.
+            response.set_header("Connection", "close");
+            sendJson(response,
+                     answer(0, QStringLiteral("Send PINs and codes in the request body, never in "
+                                              "the address.")),
+                     400);
+            return httplib::Server::HandlerResponse::Handled;
+        });
 }
 
 Database::Row Service::user(const QString &phone)

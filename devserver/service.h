@@ -79,6 +79,9 @@ struct ServiceConfig
     int resetCodesPerHour = 3;
     // Seconds since the epoch; the system clock when empty.
     Clock clock;
+    // How many five-digit group codes may be handed out, from 10000 up (90000 is all of them);
+    // a test makes it small to see what happens when none is left.
+    int groupCodeSpace = 90000;
 };
 
 // Who may call a route: anyone (log in, sign up, PIN reset, pictures), or only a logged-in user,
@@ -147,6 +150,18 @@ public:
     void addActivity(const QString &groupCode, const QString &phone, const QString &title,
                      const QString &description, const QString &category,
                      const QString &affectedPhone = {});
+
+    // Runs work with the lock of the current request released, for slow work that needs no
+    // database: PIN hashes, report rendering, picture decoding. The lock is taken again before
+    // this returns, also when work throws. Read what the work needs before and write after;
+    // anything another request may have changed meanwhile must be checked again. Never call it
+    // inside an open Database::Transaction. Outside a request it simply runs work.
+    void unlocked(const std::function<void()> &work);
+
+    // Refuses, before any route sees it, a request whose query string carries a PIN or a
+    // one-time code: such a URL ends up in logs and proxies. Answered 400 with a code-0 answer.
+    static void refuseSecretsInQuery(httplib::Server &server);
+    static bool queryCarriesSecret(const std::string &target);
 
     static QString now();
     static void log(const QString &line);

@@ -229,6 +229,9 @@ QJsonObject submitCode(Service &service, const Params &params)
     requireFreshCode(db, code, receipt, -1);
     const Ledger ledger(db, group);
     const auto *entry = ledger.find(row.value(QStringLiteral("id")).toLongLong());
+    // The ledger leaves out a transaction whose owner has no account.
+    if (!entry)
+        throw Refusal(QStringLiteral("No transaction has the id %1.").arg(str(row, "id")), 404);
     if (!entry->approved)
         throw Refusal(QStringLiteral("This transaction is still waiting for approval."));
 

@@ -767,6 +767,10 @@ private slots:
                                                           << "Interest Payment" << 1 << "LN-K1";
         QTest::newRow("loan request to its own payment") << "Loan Request"
                                                          << "Loan Payment" << 0 << "LN-K2";
+        QTest::newRow("loan payment to loan request") << "Loan Payment"
+                                                      << "Loan Request" << 0 << "";
+        QTest::newRow("interest payment to loan request") << "Interest Payment"
+                                                          << "Loan Request" << 0 << "";
         QTest::newRow("contribution to loan request") << "Contribution Payment"
                                                       << "Loan Request" << 0 << "";
         QTest::newRow("contribution to interest payment") << "Contribution Payment"
@@ -789,10 +793,12 @@ private slots:
         const QString loan = record(t, t.member, QStringLiteral("Loan Request"),
                                     QStringLiteral("1000"), QStringLiteral("LN-K1"));
         QCOMPARE(setStatus(loan, QStringLiteral("Approved"), t.admin).code(), 1);
+        const bool paysLoan = from == QLatin1String("Loan Payment") ||
+                              from == QLatin1String("Interest Payment");
         const QString tid = record(t, t.member, from, QStringLiteral("100"),
-                                   from == QLatin1String("Loan Request")   ? QStringLiteral("LN-K2")
-                                   : from == QLatin1String("Loan Payment") ? QStringLiteral("LN-K1")
-                                                                           : QString());
+                                   from == QLatin1String("Loan Request") ? QStringLiteral("LN-K2")
+                                   : paysLoan                            ? QStringLiteral("LN-K1")
+                                                                         : QString());
         QVERIFY(!tid.isEmpty());
         const auto before = m_server->snapshot();
         QCOMPARE(update(tid, to, QStringLiteral("100"), QStringLiteral("test")).code(), expected);
