@@ -90,8 +90,7 @@ void MemberManagementState::submitNameEdits()
     showLoading(QStringLiteral("Please wait as we update member details .."),
                 QStringLiteral("Updating..."));
     Endpoints::send(Endpoints::changeMemberName(textOf(member->phone), c.nameEditorFirst.trimmed(),
-                                                c.nameEditorSecond.trimmed(),
-                                                Session::instance().phone()),
+                                                c.nameEditorSecond.trimmed()),
                     this, [this](const Result<CommandAnswer> &result) {
                         // Without a usable answer the editor stays open as it was filled in.
                         if (!usable(result, nameEditTitle))
@@ -119,7 +118,7 @@ void MemberManagementState::activateOrDeactivate(int row)
     showLoading(changeText, membershipTitle);
     Endpoints::send(
         Endpoints::activateOrDeactivate(textOf(member->phone), Session::instance().groupCode(),
-                                        active, Session::instance().phone()),
+                                        active),
         this, [this](const Result<CommandAnswer> &result) { membershipAnswered(result); });
 }
 
@@ -134,7 +133,7 @@ void MemberManagementState::toFromAdmin(int row)
         member->userRole == QLatin1String("0") ? QStringLiteral("2") : QStringLiteral("0");
     showLoading(changeText, QStringLiteral("Admin"));
     Endpoints::send(Endpoints::toOrFromAdmin(textOf(member->phone), Session::instance().groupCode(),
-                                             role, Session::instance().phone()),
+                                             role),
                     this,
                     [this](const Result<CommandAnswer> &result) { membershipAnswered(result); });
 }

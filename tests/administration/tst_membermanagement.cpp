@@ -215,8 +215,7 @@ private slots:
             Fixtures::formFields(m_server->requestsTo("activateordeactivate.php").first().body),
             (Fields{{"phone", "0723456789"},
                     {"groupCode", code},
-                    {"active", sentActive},
-                    {"actor", self}}));
+                    {"active", sentActive}}));
         QCOMPARE(feedback.lastKind(), ScreenState::ResultKind::Success);
         QCOMPARE(feedback.lastTitle(), QStringLiteral("Membership"));
         QCOMPARE(feedback.lastMessage(), QStringLiteral("Changed"));
@@ -232,8 +231,7 @@ private slots:
         QCOMPARE(Fixtures::formFields(m_server->requestsTo("toorfromadmin.php").first().body),
                  (Fields{{"phone", "0723456789"},
                          {"groupCode", code},
-                         {"role", sentRole},
-                         {"actor", self}}));
+                         {"role", sentRole}}));
         QCOMPARE(feedback.lastKind(), ScreenState::ResultKind::Error);
         QCOMPARE(feedback.lastTitle(), QStringLiteral("Membership"));
         m_state->acknowledgeResult();
@@ -310,8 +308,7 @@ private slots:
                  (Fields{{"phone", "0734567890"},
                          {"firstName", sentFirst},
                          {"secondName", sentSecond},
-                         {"category", "adminNameChange"},
-                         {"actor", self}}));
+                         {"category", "adminNameChange"}}));
         QCOMPARE(feedback.lastKind(), ScreenState::ResultKind::Success);
         QCOMPARE(feedback.lastTitle(), QStringLiteral("Member Name Edit"));
         QCOMPARE(feedback.lastMessage(), QStringLiteral("Renamed"));
