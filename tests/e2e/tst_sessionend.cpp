@@ -12,6 +12,8 @@
 
 #include <QQuickItem>
 #include <QSignalSpy>
+
+#include <algorithm>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -44,12 +46,39 @@ class TestSessionEnd : public QObject
     Q_OBJECT
 
 private:
+    // A list delegate: in the item tree, not among the view's QObject children.
+    static QQuickItem *groupName(const AppRoot &root)
+    {
+        return findItem(root.window()->contentItem(), QStringLiteral("groupNameText"));
+    }
+
+    // A tap once no loading dialog is left: a closing one stays modal until it has faded out.
+    static bool tap(const AppRoot &root, QQuickItem *target)
+    {
+        const bool free = QTest::qWaitFor(
+            [&root] {
+                const auto dialogs =
+                    root.window()->findChildren<QObject *>(QStringLiteral("loadingDialog"));
+                return std::none_of(dialogs.cbegin(), dialogs.cend(), [](const QObject *dialog) {
+                    return dialog->property("visible").toBool();
+                });
+            },
+            5000);
+        if (!free || !target)
+            return false;
+        root.click(target);
+        return true;
+    }
+    static bool tap(const AppRoot &root, const QString &name)
+    {
+        return tap(root, root.find(name));
+    }
+
     static bool logIn(const AppRoot &root, const QString &pin)
     {
-        if (!root.type(QStringLiteral("pinField"), pin))
-            return false;
-        root.click(root.find(QStringLiteral("loginButton")));
-        return root.waitForScreen(QStringLiteral("MyGroups"));
+        return root.type(QStringLiteral("pinField"), pin) &&
+               tap(root, QStringLiteral("loginButton")) &&
+               root.waitForScreen(QStringLiteral("MyGroups"));
     }
 
 private slots:
@@ -75,29 +104,34 @@ private slots:
                                             ? Reply::json(401, kRefused)
                                             : Reply::json(200, kOneGroup));
         server.route("creategroup.php", Reply::json(401, kRefused));
-        // Everything a group's opening asks for is refused.
-        for (int i = 0; i < 12; ++i)
-            server.enqueue(Reply::json(401, kRefused));
+        // Opening a group sends its statistics and the home page's first load together; both
+        // are refused, the answers held back so that they meet.
+        for (const char *endpoint : {"usageStatistics.php", "dashboard.php"})
+            server.route(endpoint, Reply::json(401, kRefused).after(400));
 
         AppRoot root;
         QVERIFY(root.show());
         QSignalSpy returned(&Navigator::instance(), &Navigator::sessionEnded);
         QVERIFY(root.type(QStringLiteral("phoneField"), QStringLiteral("0712345678")));
-        QVERIFY(logIn(root, QStringLiteral("1234")));
+        QVERIFY(root.type(QStringLiteral("pinField"), QStringLiteral("1234")));
+        QVERIFY(tap(root, QStringLiteral("loginButton")));
+        if (refused != Refused::GroupList) {
+            QVERIFY(root.waitForScreen(QStringLiteral("MyGroups")));
+            QTRY_VERIFY(groupName(root));
+        }
 
         if (refused == Refused::CreateGroup) {
-            QTRY_VERIFY(root.find(QStringLiteral("groupNameText")));
-            root.click(root.find(QStringLiteral("createGroupButton")));
+            QVERIFY(tap(root, QStringLiteral("createGroupButton")));
             auto *dialog = root.find<QObject>(QStringLiteral("createGroupDialog"));
             QTRY_VERIFY(dialog->property("opened").toBool());
             QVERIFY(root.type(QStringLiteral("groupNameField"), QStringLiteral("JAMII")));
             QVERIFY(root.type(QStringLiteral("groupSizeField"), QStringLiteral("12")));
-            root.click(root.find(QStringLiteral("createButton")));
+            QVERIFY(tap(root, QStringLiteral("createButton")));
         } else if (refused == Refused::GroupOpening) {
-            QTRY_VERIFY(root.find(QStringLiteral("groupNameText")));
-            root.click(root.find(QStringLiteral("groupNameText")));
+            QVERIFY(tap(root, groupName(root)));
         }
 
+        QTRY_COMPARE(returned.count(), 1);
         QVERIFY(root.waitForScreen(QStringLiteral("LoginSignUpScreen")));
         QCOMPARE(Navigator::instance().depth(), 0);
         auto *snackBar = root.find<QObject>(QStringLiteral("snackBar"));
@@ -114,8 +148,17 @@ private slots:
         for (QObject *dialog : root.window()->findChildren<QObject *>(QStringLiteral("loadingDialog")))
             QTRY_VERIFY(!dialog->property("visible").toBool());
         QVERIFY(Session::instance().token().isEmpty());
-        if (refused == Refused::GroupOpening)
-            QVERIFY2(server.requests().size() > 4, "several loads were refused together");
+        // What was typed into the form being sent is kept for the next opening of its dialog.
+        if (refused == Refused::CreateGroup) {
+            QCOMPARE(Session::instance().carried().newGroupName, QStringLiteral("JAMII"));
+            QCOMPARE(Session::instance().carried().newGroupSize, QStringLiteral("12"));
+        }
+        if (refused == Refused::GroupOpening) {
+            QCOMPARE(server.requestsTo("usageStatistics.php").size(), 1);
+            QCOMPARE(server.requestsTo("dashboard.php").size(), 1);
+            QCOMPARE(server.requestsTo("dashboard.php").constFirst().header("Authorization"),
+                     QByteArray("Bearer first-session"));
+        }
 
         // The next login opens a new session, whose token the next requests carry.
         const int sentBefore = int(server.requests().size());
