@@ -51,8 +51,8 @@ void LoginSignUpScreenState::onSessionEnded()
         field->clear();
     m_phoneNumber = session().phone();
     emit fieldsChanged();
-    showSnackbar(failureText(Failure{Failure::Kind::SessionEnded, 401, {}, {}},
-                             FailurePolicy::Snackbar));
+    showSnackbar(
+        failureText(Failure{Failure::Kind::SessionEnded, 401, {}, {}}, FailurePolicy::Snackbar));
 }
 
 void LoginSignUpScreenState::assign(QString &field, const QString &text)

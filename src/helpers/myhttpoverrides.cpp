@@ -53,7 +53,8 @@ protected:
         // Qt would carry the header along to wherever the service redirects.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::UserVerifiedRedirectPolicy);
-        QNetworkReply *reply = QNetworkAccessManager::createRequest(operation, request, outgoingData);
+        QNetworkReply *reply =
+            QNetworkAccessManager::createRequest(operation, request, outgoingData);
         connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
             if (ServiceAddress::sameOrigin(reply->request().url(), target))
                 emit reply->redirectAllowed();

@@ -319,8 +319,8 @@ void TransactionListState::confirmDelete()
         return;
     showLoading(QStringLiteral("Please wait as we delete the transaction.."),
                 QStringLiteral("Delete Transaction"));
-    Endpoints::send(Endpoints::deleteTransaction(text(m_target->t_id)),
-                    this, [this](const Result<CommandAnswer> &result) {
+    Endpoints::send(Endpoints::deleteTransaction(text(m_target->t_id)), this,
+                    [this](const Result<CommandAnswer> &result) {
                         answered(result, QStringLiteral("Transaction"));
                     });
 }

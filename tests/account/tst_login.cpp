@@ -231,8 +231,8 @@ private slots:
         Endpoints::send(Endpoints::getGroups(QStringLiteral("0712345678")), &context,
                         [&answered](const Result<QList<Group>> &) { answered = true; });
         QTRY_VERIFY(answered);
-        const QByteArray header = m_server->requestsTo("getgroups.php").constFirst().header(
-            "Authorization");
+        const QByteArray header =
+            m_server->requestsTo("getgroups.php").constFirst().header("Authorization");
         QCOMPARE(header, token.isEmpty() ? QByteArray() : "Bearer " + token);
         QVERIFY(m_server->requestsTo("login.php").constFirst().header("Authorization").isEmpty());
 
@@ -296,8 +296,8 @@ private slots:
         QCOMPARE(shown.dialogs(), 0);
         QCOMPARE(Navigator::instance().depth(), 0);
         QCOMPARE(state->phoneNumber(), QStringLiteral("0712345678"));
-        for (const QString &pin : {state->pin(), state->confirmPin(), state->otp(),
-                                   state->newPin(), state->confirmNewPin()})
+        for (const QString &pin : {state->pin(), state->confirmPin(), state->otp(), state->newPin(),
+                                   state->confirmNewPin()})
             QCOMPARE(pin, QString());
         QVERIFY(!state->resetDialogOpen());
         QVERIFY(!state->signUpMode());

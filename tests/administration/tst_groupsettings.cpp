@@ -187,9 +187,7 @@ private slots:
         const auto requests = m_server->requestsTo("updateGroupSettings.php");
         QCOMPARE(requests.size(), 1);
         QCOMPARE(formFields(requests.at(0).body),
-                 (Fields{{"groupCode", kCode},
-                         {"settings", setting},
-                         {"value", on ? "1" : "0"}}));
+                 (Fields{{"groupCode", kCode}, {"settings", setting}, {"value", on ? "1" : "0"}}));
     }
 
     void choiceWire_data()
@@ -228,9 +226,7 @@ private slots:
         }
         QVERIFY(m_server->waitForRequests(2));
         QCOMPARE(formFields(m_server->requestsTo("updateGroupSettings.php").at(0).body),
-                 (Fields{{"groupCode", kCode},
-                         {"settings", setting},
-                         {"value", value}}));
+                 (Fields{{"groupCode", kCode}, {"settings", setting}, {"value", value}}));
     }
 
     // The answer to a switch change: what the switch, the store and the session's group show,

@@ -10,12 +10,13 @@
 #include "scriptedserver.h"
 #include "session.h"
 
+#include <QDir>
 #include <QQuickItem>
 #include <QSignalSpy>
 
-#include <algorithm>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(KovaloPlugin)
 
@@ -69,10 +70,7 @@ private:
         root.click(target);
         return true;
     }
-    static bool tap(const AppRoot &root, const QString &name)
-    {
-        return tap(root, root.find(name));
-    }
+    static bool tap(const AppRoot &root, const QString &name) { return tap(root, root.find(name)); }
 
     static bool logIn(const AppRoot &root, const QString &pin)
     {
@@ -141,11 +139,17 @@ private slots:
         QCOMPARE(root.find(QStringLiteral("phoneField"))->property("text").toString(),
                  QStringLiteral("0712345678"));
         QCOMPARE(root.find(QStringLiteral("pinField"))->property("text").toString(), QString());
+        if (const QString dir = qEnvironmentVariable("KOVALO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            QDir().mkpath(dir);
+            root.window()->grabWindow().save(
+                QDir(dir).filePath(QStringLiteral("session-ended-%1.png").arg(int(refused))));
+        }
         // Let every refused request come back: still one way back, and no loading dialog left.
         QTest::qWait(300);
         QCOMPARE(returned.count(), 1);
         QVERIFY(!Navigator::instance().loading());
-        for (QObject *dialog : root.window()->findChildren<QObject *>(QStringLiteral("loadingDialog")))
+        for (QObject *dialog :
+             root.window()->findChildren<QObject *>(QStringLiteral("loadingDialog")))
             QTRY_VERIFY(!dialog->property("visible").toBool());
         QVERIFY(Session::instance().token().isEmpty());
         // What was typed into the form being sent is kept for the next opening of its dialog.

@@ -127,7 +127,8 @@ private slots:
 
         QSettings store;
         for (const QString &key : store.allKeys())
-            QVERIFY2(!store.value(key).toString().contains(QLatin1String("token")), qPrintable(key));
+            QVERIFY2(!store.value(key).toString().contains(QLatin1String("token")),
+                     qPrintable(key));
     }
 
     // The service refused the open session: it ends once, forgetting its token and the open

@@ -69,6 +69,20 @@ private:
     std::unique_ptr<QObject> m_image;
 };
 
+// Every message logged while the tests run, passed on to Qt Test's own handler.
+QStringList &logged()
+{
+    static QStringList messages;
+    return messages;
+}
+QtMessageHandler previousHandler = nullptr;
+void keepMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    logged() << message;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
 // A 1×1 PNG.
 QByteArray png()
 {
@@ -88,7 +102,17 @@ private slots:
         Fixtures::isolatePreferences();
         Webservice::resetSettings();
     }
-    void cleanupTestCase() { Webservice::resetSettings(); }
+    void initTestCase() { previousHandler = qInstallMessageHandler(keepMessage); }
+
+    // Whatever was logged on the way (warnings of the engine's picture loads included), the
+    // token is not in it.
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(previousHandler);
+        Webservice::resetSettings();
+        for (const QString &message : std::as_const(logged()))
+            QVERIFY2(!message.contains(kToken), qPrintable(message));
+    }
 
     void everyKindOfRequestCarriesIt_data()
     {
@@ -132,8 +156,9 @@ private slots:
         }
         case Kind::FormPost: {
             Capture<HttpAnswer> answer;
-            Endpoints::sendCall(Endpoints::joinGroup(QStringLiteral("0712"), QStringLiteral("1")).call,
-                                &context, answer.callback());
+            Endpoints::sendCall(
+                Endpoints::joinGroup(QStringLiteral("0712"), QStringLiteral("1")).call, &context,
+                answer.callback());
             QVERIFY(answer.wait());
             QVERIFY(answer.ok());
             break;
@@ -196,8 +221,7 @@ private slots:
             engine ? Reply::bytes(200, png(), "image/png") : Reply::json(200, R"([])");
         const QByteArray file = engine ? "a.png" : "getgroups.php";
         const QByteArray nextPath = "/kovaloapi/next-" + file;
-        const QByteArray location =
-            sameOrigin ? nextPath : other.origin().toLatin1() + nextPath;
+        const QByteArray location = sameOrigin ? nextPath : other.origin().toLatin1() + nextPath;
         service.route(file, redirect ? Reply::redirect(location) : answer);
         service.route("next-" + file, answer);
         other.route(file, answer);
@@ -253,9 +277,9 @@ private slots:
         server.useAsService();
         server.route("getgroups.php", Reply::json(401, kRefused));
         // The challenge a bearer service sends: Qt must not take it as its own to answer.
-        server.route("joingroup.php", Reply::json(401, kRefused)
-                                          .withHeader("WWW-Authenticate",
-                                                      R"(Bearer error="invalid_token")"));
+        server.route("joingroup.php",
+                     Reply::json(401, kRefused)
+                         .withHeader("WWW-Authenticate", R"(Bearer error="invalid_token")"));
         server.route("report.php", Reply::json(401, kRefused));
 
         QObject context;
@@ -268,8 +292,8 @@ private slots:
                             endedBeforeAnswer = int(sessionEnded.count());
                             callback(std::move(r));
                         });
-        Endpoints::send(Endpoints::joinGroup(QStringLiteral("0712"), QStringLiteral("1")),
-                        &context, command.callback());
+        Endpoints::send(Endpoints::joinGroup(QStringLiteral("0712"), QStringLiteral("1")), &context,
+                        command.callback());
         Webservice::download(Endpoints::report({}).url(), &context, {}, document.callback());
         QVERIFY(list.wait());
         QVERIFY(command.wait());

@@ -340,9 +340,8 @@ private slots:
             file.write(picture);
         }
         const Endpoints::Request<StatusAnswer> request =
-            endpoint == QLatin1String("updateimage.php")
-                ? Endpoints::updateImage(v(1), path)
-                : Endpoints::updateGroupLogo(v(1), path);
+            endpoint == QLatin1String("updateimage.php") ? Endpoints::updateImage(v(1), path)
+                                                         : Endpoints::updateGroupLogo(v(1), path);
 
         ScriptedServer server;
         server.useAsService();
@@ -510,10 +509,12 @@ private slots:
         const QStringList user{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("1"),
                                QStringLiteral("i")};
         QTest::newRow("logged in with a token")
-            << QByteArray(R"({"code":1,"token":"Ab9-._~+/z==","userdetails":[{"fname":"A","lname":"B","phone":"1","image":"i"}]})")
+            << QByteArray(
+                   R"({"code":1,"token":"Ab9-._~+/z==","userdetails":[{"fname":"A","lname":"B","phone":"1","image":"i"}]})")
             << true << std::optional<int>(1) << user << QStringLiteral("Ab9-._~+/z==");
         QTest::newRow("token after the details, null")
-            << QByteArray(R"({"code":1,"userdetails":[{"fname":"A","lname":"B","phone":"1","image":"i"}],"token":null})")
+            << QByteArray(
+                   R"({"code":1,"userdetails":[{"fname":"A","lname":"B","phone":"1","image":"i"}],"token":null})")
             << true << std::optional<int>(1) << user << QString();
         QTest::newRow("refused, token not read")
             << QByteArray(R"({"code":0,"message":"Wrong PIN","token":"a\r\nX-Other: 1"})") << true
