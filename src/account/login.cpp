@@ -35,8 +35,24 @@ void LoginSignUpScreenState::begin()
 {
     PushMessaging *push = PushMessaging::instance();
     connect(push, &PushMessaging::tokenReceived, this, &LoginSignUpScreenState::onTokenReceived);
+    connect(&Navigator::instance(), &Navigator::sessionEnded, this,
+            &LoginSignUpScreenState::onSessionEnded);
     push->requestToken();
     getIsRemember();
+}
+
+void LoginSignUpScreenState::onSessionEnded()
+{
+    // Back on the login form, with the phone of the user whose session ended: only the PIN is
+    // asked again. No PIN of any field outlives the session.
+    setResetDialogOpen(false);
+    setSignUpMode(false);
+    for (QString *field : {&m_pin, &m_confirmPin, &m_otp, &m_newPin, &m_confirmNewPin})
+        field->clear();
+    m_phoneNumber = session().phone();
+    emit fieldsChanged();
+    showSnackbar(
+        failureText(Failure{Failure::Kind::SessionEnded, 401, {}, {}}, FailurePolicy::Snackbar));
 }
 
 void LoginSignUpScreenState::assign(QString &field, const QString &text)
@@ -156,7 +172,7 @@ void LoginSignUpScreenState::loginAnswered(const Result<LoginAnswer> &result)
         clearPhoneAndPin();
         const UserDetails &details = *answer.user; // the reader guarantees it with code 1
         const LoggedInUser user{details.fname, details.lname, details.phone, details.image};
-        if (session().logIn(user))
+        if (session().logIn(user, answer.token))
             Navigator::instance().openGroups();
         return;
     }

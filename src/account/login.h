@@ -103,6 +103,8 @@ private:
     void assign(QString &field, const QString &text);
     void setResetDialogOpen(bool open);
     void onTokenReceived(const QString &token);
+    // The service ended the session of the user logged in here: the way back ends on this form.
+    void onSessionEnded();
     void signIn();
     void registerUser();
     void resetPassword();

@@ -223,9 +223,8 @@ void GroupSettingsState::saveReminderDay()
 
 void GroupSettingsState::updateGroupSettings(const QString &setting, const QString &value)
 {
-    Endpoints::send(
-        Endpoints::updateGroupSettings(m_groupCode, setting, value, Session::instance().phone()),
-        this, [this](const Result<CommandAnswer> &answer) { settingAnswered(answer); });
+    Endpoints::send(Endpoints::updateGroupSettings(m_groupCode, setting, value), this,
+                    [this](const Result<CommandAnswer> &answer) { settingAnswered(answer); });
 }
 
 void GroupSettingsState::settingAnswered(const Result<CommandAnswer> &answer)
@@ -271,9 +270,8 @@ void GroupSettingsState::updateInterestRate()
         return;
     }
     setInterestButtonLabel(kUpdatingRate);
-    Endpoints::send(Endpoints::updateInterestRate(m_groupCode, m_interestRateText,
-                                                  Session::instance().phone()),
-                    this, [this](const Result<CommandAnswer> &answer) { rateAnswered(answer); });
+    Endpoints::send(Endpoints::updateInterestRate(m_groupCode, m_interestRateText), this,
+                    [this](const Result<CommandAnswer> &answer) { rateAnswered(answer); });
 }
 
 void GroupSettingsState::rateAnswered(const Result<CommandAnswer> &answer)
@@ -310,8 +308,7 @@ void GroupSettingsState::imagePicked(const QUrl &file)
 void GroupSettingsState::uploadImage()
 {
     Endpoints::send(
-        Endpoints::updateGroupLogo(m_groupCode, m_selectedImage, Session::instance().phone()),
-        this,
+        Endpoints::updateGroupLogo(m_groupCode, m_selectedImage), this,
         [this](const Result<StatusAnswer> &result) {
             setLogoButtonLabel(kUpdateLogo);
             if (!result.ok()) {

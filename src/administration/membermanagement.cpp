@@ -90,8 +90,7 @@ void MemberManagementState::submitNameEdits()
     showLoading(QStringLiteral("Please wait as we update member details .."),
                 QStringLiteral("Updating..."));
     Endpoints::send(Endpoints::changeMemberName(textOf(member->phone), c.nameEditorFirst.trimmed(),
-                                                c.nameEditorSecond.trimmed(),
-                                                Session::instance().phone()),
+                                                c.nameEditorSecond.trimmed()),
                     this, [this](const Result<CommandAnswer> &result) {
                         // Without a usable answer the editor stays open as it was filled in.
                         if (!usable(result, nameEditTitle))
@@ -117,10 +116,10 @@ void MemberManagementState::activateOrDeactivate(int row)
     const QString active =
         member->userActive == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
     showLoading(changeText, membershipTitle);
-    Endpoints::send(
-        Endpoints::activateOrDeactivate(textOf(member->phone), Session::instance().groupCode(),
-                                        active, Session::instance().phone()),
-        this, [this](const Result<CommandAnswer> &result) { membershipAnswered(result); });
+    Endpoints::send(Endpoints::activateOrDeactivate(textOf(member->phone),
+                                                    Session::instance().groupCode(), active),
+                    this,
+                    [this](const Result<CommandAnswer> &result) { membershipAnswered(result); });
 }
 
 void MemberManagementState::toFromAdmin(int row)
@@ -133,10 +132,9 @@ void MemberManagementState::toFromAdmin(int row)
     const QString role =
         member->userRole == QLatin1String("0") ? QStringLiteral("2") : QStringLiteral("0");
     showLoading(changeText, QStringLiteral("Admin"));
-    Endpoints::send(Endpoints::toOrFromAdmin(textOf(member->phone), Session::instance().groupCode(),
-                                             role, Session::instance().phone()),
-                    this,
-                    [this](const Result<CommandAnswer> &result) { membershipAnswered(result); });
+    Endpoints::send(
+        Endpoints::toOrFromAdmin(textOf(member->phone), Session::instance().groupCode(), role),
+        this, [this](const Result<CommandAnswer> &result) { membershipAnswered(result); });
 }
 
 void MemberManagementState::membershipAnswered(const Result<CommandAnswer> &result)

@@ -65,6 +65,12 @@ StackView {
         function onExitRequested() {
             stack.askToExit()
         }
+        function onSessionEnded() {
+            if (stack.exitPopup)
+                stack.exitPopup.close()
+            if (stack.depth > 1)
+                stack.pop(null)
+        }
     }
 
     // Unaccepted on the login screen, so that the phone leaves the application as usual.

@@ -1,9 +1,14 @@
 #include "navigator.h"
 
+#include "session.h"
+
 #include <QCoreApplication>
 #include <QJSEngine>
 
-Navigator::Navigator(QObject *parent) : QObject(parent) {}
+Navigator::Navigator(QObject *parent) : QObject(parent)
+{
+    connect(&Session::instance(), &Session::sessionEnded, this, &Navigator::returnToLogin);
+}
 
 Navigator &Navigator::instance()
 {
@@ -124,6 +129,16 @@ void Navigator::loadingHidden()
 {
     if (m_loading > 0)
         --m_loading;
+}
+
+void Navigator::returnToLogin()
+{
+    // Loading dialogs of the closing pages are uncounted as their screens go.
+    const bool hadPages = !m_pages.isEmpty();
+    m_pages.clear();
+    emit sessionEnded();
+    if (hadPages)
+        emit depthChanged();
 }
 
 void Navigator::reset()

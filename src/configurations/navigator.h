@@ -92,12 +92,18 @@ public:
     // from here.
     Q_INVOKABLE void reset();
 
+    // The session ended (Session::sessionEnded): every page above the login screen closes,
+    // once however many requests the service refused, and the login screen says why.
+    void returnToLogin();
+
 signals:
     void depthChanged();
     // The view pushes the page with these initial properties.
     void pushRequested(Navigator::Page page, const QVariantMap &properties);
     void popRequested();
     void exitRequested();
+    // Every page above the login screen is to close: the session has ended.
+    void sessionEnded();
 
 private:
     explicit Navigator(QObject *parent = nullptr);

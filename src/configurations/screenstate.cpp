@@ -32,6 +32,8 @@ QString noAnswerText(Failure::Kind kind)
                               "again.");
     case Failure::Kind::LocalFile:
         return QStringLiteral("The chosen file could not be read on this device.");
+    case Failure::Kind::SessionEnded:
+        return QStringLiteral("Your session has ended. Please log in again.");
     case Failure::Kind::HttpStatus:
         break;
     }
@@ -77,6 +79,12 @@ QString ScreenState::failureText(const Failure &failure, FailurePolicy policy)
 
 void ScreenState::reportFailure(const Failure &failure, FailurePolicy policy, const QString &title)
 {
+    // The way back to the login screen is under way and the login screen says why; this screen
+    // only lets go of its loading dialog, whatever its policy.
+    if (failure.kind == Failure::Kind::SessionEnded) {
+        hideLoading();
+        return;
+    }
     const QString text = failureText(failure, policy);
     if (text.isEmpty())
         return;

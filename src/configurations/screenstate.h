@@ -90,6 +90,8 @@ protected:
     void showResult(ResultKind kind, const QString &title, const QString &message,
                     std::function<void()> onOk = {});
     // Says what went wrong the policy's way; title names the dialog where the policy has one.
+    // An ended session is said once, by the login screen the user is taken back to: here it
+    // only closes the loading dialog.
     void reportFailure(const Failure &failure, FailurePolicy policy, const QString &title = {});
 
 private:

@@ -1,8 +1,12 @@
 #include "myhttpoverrides.h"
 
+#include "serviceaddress.h"
+#include "session.h"
+
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
+#include <QNetworkReply>
 
 namespace {
 
@@ -21,11 +25,51 @@ public:
     }
 };
 
+// Every request passes here, whoever makes it, so no caller can forget the session or send it
+// elsewhere. The QML engine makes its managers on its picture-loading thread, so this reads the
+// session only through its thread-safe token().
+class ServiceAccessManager : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &original,
+                                 QIODevice *outgoingData) override
+    {
+        const QString token = Session::instance().token();
+        if (token.isEmpty() || !ServiceAddress::isServiceUrl(original.url()))
+            return QNetworkAccessManager::createRequest(operation, original, outgoingData);
+
+        QNetworkRequest request(original);
+        request.setRawHeader(QByteArrayLiteral("Authorization"),
+                             QByteArrayLiteral("Bearer ") + token.toLatin1());
+        const bool callerChecksRedirects =
+            request.attribute(QNetworkRequest::RedirectPolicyAttribute).toInt() ==
+            QNetworkRequest::UserVerifiedRedirectPolicy;
+        if (callerChecksRedirects)
+            return QNetworkAccessManager::createRequest(operation, request, outgoingData);
+
+        // Qt would carry the header along to wherever the service redirects.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::UserVerifiedRedirectPolicy);
+        QNetworkReply *reply =
+            QNetworkAccessManager::createRequest(operation, request, outgoingData);
+        connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
+            if (ServiceAddress::sameOrigin(reply->request().url(), target))
+                emit reply->redirectAllowed();
+            else
+                reply->abort();
+        });
+        return reply;
+    }
+};
+
 } // namespace
 
 QNetworkAccessManager *MyHttpOverrides::createHttpClient(QObject *parent)
 {
-    auto *manager = new QNetworkAccessManager(parent);
+    auto *manager = new ServiceAccessManager(parent);
     // Redirects are followed only when they stay on HTTPS (or on the same origin for http).
     manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     manager->setCookieJar(new NoCookieJar(manager));

@@ -62,6 +62,8 @@ void Session::readStore()
 void Session::reset()
 {
     m_carried = Carried{};
+    setToken({});
+    m_loggedIn = false;
     readStore();
     emit userChanged();
     emit groupChanged();
@@ -69,13 +71,40 @@ void Session::reset()
         emit deviceOptionChanged(option);
 }
 
-bool Session::logIn(const LoggedInUser &user)
+QString Session::token() const
 {
+    const QMutexLocker lock(&m_tokenLock);
+    return m_token;
+}
+
+void Session::setToken(const QString &token)
+{
+    const QMutexLocker lock(&m_tokenLock);
+    m_token = token;
+}
+
+bool Session::logIn(const LoggedInUser &user, const QString &token)
+{
+    setToken(token);
+    m_loggedIn = true;
+    ++m_sessionId;
     const bool saved = Prefs().saveLoggedUser(user);
     // What the store holds now, also when it stopped at a missing field.
     m_user = Prefs().getLoggedUser();
     emit userChanged();
     return saved;
+}
+
+bool Session::endSession(quint64 session)
+{
+    if (session == 0 || session != sessionId())
+        return false;
+    setToken({});
+    m_loggedIn = false;
+    m_group = ClickedGroup{};
+    emit groupChanged();
+    emit sessionEnded();
+    return true;
 }
 
 void Session::setImage(const QString &image)

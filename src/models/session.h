@@ -3,6 +3,7 @@
 #include "clickedgroup.h"
 #include "loggedinuser.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -18,6 +19,10 @@ struct Group;
 // once, when it is first used, and writes through to it under the store's keys. Screen states
 // use the session and never the store. Carried values live for the process only, in one
 // place, so their lifetime is plain to see; reset() forgets them (tests start from it).
+//
+// A login opens a session. The service may name it with a token, which is a credential: it
+// lives here in memory only (never in the store, a log or a URL), and the transport sends it to
+// the service origin and nowhere else. A new login or the end of the session forgets it.
 class Session : public QObject
 {
     Q_OBJECT
@@ -90,9 +95,23 @@ public:
     [[nodiscard]] QString firstName() const { return m_user.fname.value_or(QString()); }
     [[nodiscard]] QString lastName() const { return m_user.lname.value_or(QString()); }
     [[nodiscard]] QString image() const { return m_user.image.value_or(QString()); }
-    // Stores the user who logged in. False when the store refused a field (it keeps the fields
-    // before it, as the store does).
-    bool logIn(const LoggedInUser &user);
+    // Stores the user who logged in and opens a session with the service's token (empty when
+    // the service names none); any earlier token is forgotten. False when the store refused a
+    // field (it keeps the fields before it, as the store does).
+    bool logIn(const LoggedInUser &user, const QString &token = {});
+    // Between a login and the end of its session.
+    [[nodiscard]] bool loggedIn() const { return m_loggedIn; }
+    // The token of the open session; empty when none was given or the session has ended.
+    // Safe from any thread: the QML engine loads pictures on a thread of its own.
+    [[nodiscard]] QString token() const;
+    // Names the open session (a new number for every login), 0 when there is none: a request
+    // keeps the one it was sent in, so that a late refusal of an earlier session ends nothing.
+    [[nodiscard]] quint64 sessionId() const { return m_loggedIn ? m_sessionId : 0; }
+    // The service refused the session a request was sent in. When it is still the open one,
+    // the session ends: its token and the open group are forgotten and sessionEnded() is
+    // emitted, once however many requests are refused. The user's record stays, as the store
+    // keeps it, for the login screen and the remembered phone. True when the session ended here.
+    bool endSession(quint64 session);
     // The profile picture's file name on the service changed.
     void setImage(const QString &image);
 
@@ -126,13 +145,20 @@ signals:
     void userChanged();
     void groupChanged();
     void deviceOptionChanged(Session::DeviceOption option);
+    // The open session ended at the service's word; the user must log in again.
+    void sessionEnded();
 
 private:
     explicit Session(QObject *parent = nullptr);
     void readStore();
+    void setToken(const QString &token);
 
     LoggedInUser m_user;
     ClickedGroup m_group;
+    mutable QMutex m_tokenLock;
+    QString m_token; // under m_tokenLock
+    bool m_loggedIn = false;
+    quint64 m_sessionId = 0;
     bool m_options[4] = {};
     Carried m_carried;
 };

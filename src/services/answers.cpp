@@ -13,6 +13,7 @@ namespace Key {
 constexpr std::string_view code = "code";
 constexpr std::string_view message = "message";
 constexpr std::string_view userdetails = "userdetails";
+constexpr std::string_view token = "token";
 constexpr std::string_view fname = "fname";
 constexpr std::string_view lname = "lname";
 constexpr std::string_view phone = "phone";
@@ -120,13 +121,53 @@ bool readUserDetails(Value &value, std::optional<UserDetails> &out, QString &err
     return false;
 }
 
-// A logged-in answer (code 1) must describe the user; any other code leaves "userdetails" unread.
+// The session's token goes into a header as it is, so only the characters a bearer token may
+// hold (RFC 6750: letters, digits, "-._~+/", then "=" padding) are accepted: a line break would
+// write a header of the service's choosing.
+bool isBearerToken(std::string_view text)
+{
+    const auto isTokenChar = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '-' || c == '.' || c == '_' || c == '~' || c == '+' || c == '/';
+    };
+    std::size_t i = 0;
+    while (i < text.size() && isTokenChar(text[i]))
+        ++i;
+    if (i == 0)
+        return false;
+    while (i < text.size() && text[i] == '=')
+        ++i;
+    return i == text.size();
+}
+
+// "token": absent, null or "" is no token (a service without sessions); anything else must be
+// a bearer token.
+bool readToken(Value &value, QString &out, QString &error)
+{
+    bool isNull = false;
+    if (value.is_null().get(isNull) == simdjson::SUCCESS && isNull)
+        return true;
+    std::string_view text;
+    if (!JsonRecord::requiredString(value, Key::token, text, error))
+        return false;
+    if (!text.empty() && !isBearerToken(text)) {
+        error = QStringLiteral("\"token\" holds characters a token cannot have");
+        return false;
+    }
+    out = QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return true;
+}
+
+// A logged-in answer (code 1) must describe the user; any other code leaves "userdetails" and
+// "token" unread.
 struct LoginReading
 {
     LoginAnswer answer;
     std::optional<UserDetails> user;
     QString userError; // why "userdetails" did not read, when it was present
     bool sawUser = false;
+    QString token;
+    QString tokenError; // why "token" did not read, when it was present
 };
 
 bool readLoginObject(Object &object, LoginReading &reading, QString &error)
@@ -138,6 +179,11 @@ bool readLoginObject(Object &object, LoginReading &reading, QString &error)
                 // Kept for later: the code, which decides whether this matters, may come after.
                 if (!readUserDetails(value, reading.user, reading.userError))
                     reading.user.reset();
+            } else if (key == Key::token) {
+                reading.token.clear();
+                reading.tokenError.clear();
+                if (!readToken(value, reading.token, reading.tokenError))
+                    reading.token.clear();
             }
             return true;
         });
@@ -147,7 +193,12 @@ bool readLoginObject(Object &object, LoginReading &reading, QString &error)
         error = reading.sawUser ? reading.userError : QStringLiteral("\"userdetails\" is missing");
         return false;
     }
+    if (!reading.tokenError.isEmpty()) {
+        error = reading.tokenError;
+        return false;
+    }
     reading.answer.user = std::move(reading.user);
+    reading.answer.token = std::move(reading.token);
     return true;
 }
 

@@ -35,6 +35,8 @@ struct LoginAnswer
     std::optional<int> code;
     QString message;
     std::optional<UserDetails> user; // present exactly when code is 1
+    // The session's credential, with code 1; empty when the service keeps no sessions.
+    QString token;
 };
 
 // One member of a picker list.

@@ -189,28 +189,25 @@ Request<QList<MemberLine>> getMemberLines(const QString &groupCode)
 }
 
 Request<CommandAnswer> activateOrDeactivate(const QString &memberPhone, const QString &groupCode,
-                                            const QString &active, const QString &actorPhone)
+                                            const QString &active)
 {
     return command(post("activateordeactivate.php", {},
-                        {f("phone", memberPhone), f("groupCode", groupCode), f("active", active),
-                         f("actor", actorPhone)}));
+                        {f("phone", memberPhone), f("groupCode", groupCode), f("active", active)}));
 }
 
 Request<CommandAnswer> toOrFromAdmin(const QString &memberPhone, const QString &groupCode,
-                                     const QString &role, const QString &actorPhone)
+                                     const QString &role)
 {
     return command(post("toorfromadmin.php", {},
-                        {f("phone", memberPhone), f("groupCode", groupCode), f("role", role),
-                         f("actor", actorPhone)}));
+                        {f("phone", memberPhone), f("groupCode", groupCode), f("role", role)}));
 }
 
 Request<CommandAnswer> changeMemberName(const QString &memberPhone, const QString &firstName,
-                                        const QString &secondName, const QString &actorPhone)
+                                        const QString &secondName)
 {
-    return command(
-        post("updatepassword.php", {},
-             {f("phone", memberPhone), f("firstName", firstName), f("secondName", secondName),
-              f("category", s("adminNameChange")), f("actor", actorPhone)}));
+    return command(post("updatepassword.php", {},
+                        {f("phone", memberPhone), f("firstName", firstName),
+                         f("secondName", secondName), f("category", s("adminNameChange"))}));
 }
 
 // --- Transactions ---
@@ -288,16 +285,16 @@ Request<QList<Transaction>> personalTransactionsByCategory(const QString &phone,
 
 Request<CommandAnswer> updateTransaction(const QString &amount, const QString &type,
                                          const QString &description, const QString &code,
-                                         const QString &tid, const QString &actorPhone)
+                                         const QString &tid)
 {
     return command(post("updatetransaction.php", {},
                         {f("amount", amount), f("type", type), f("description", description),
-                         f("code", code), f("tid", tid), f("actor", actorPhone)}));
+                         f("code", code), f("tid", tid)}));
 }
 
-Request<CommandAnswer> deleteTransaction(const QString &tid, const QString &actorPhone)
+Request<CommandAnswer> deleteTransaction(const QString &tid)
 {
-    return command(post("deltransaction.php", {}, {f("tid", tid), f("actor", actorPhone)}));
+    return command(post("deltransaction.php", {}, {f("tid", tid)}));
 }
 
 Request<CommandAnswer> approveOrDisapprove(const QString &tid, const QString &status,
@@ -310,26 +307,21 @@ Request<CommandAnswer> approveOrDisapprove(const QString &tid, const QString &st
 // --- Administration ---
 
 Request<CommandAnswer> updateGroupSettings(const QString &groupCode, const QString &settings,
-                                           const QString &value, const QString &actorPhone)
+                                           const QString &value)
 {
     return command(post("updateGroupSettings.php", {},
-                        {f("groupCode", groupCode), f("settings", settings), f("value", value),
-                         f("actor", actorPhone)}));
+                        {f("groupCode", groupCode), f("settings", settings), f("value", value)}));
 }
 
-Request<CommandAnswer> updateInterestRate(const QString &groupCode, const QString &newRate,
-                                          const QString &actorPhone)
+Request<CommandAnswer> updateInterestRate(const QString &groupCode, const QString &newRate)
 {
     return command(
-        post("updateinterestrate.php", {},
-             {f("groupCode", groupCode), f("newRate", newRate), f("actor", actorPhone)}));
+        post("updateinterestrate.php", {}, {f("groupCode", groupCode), f("newRate", newRate)}));
 }
 
-Request<StatusAnswer> updateGroupLogo(const QString &groupCode, const QString &filePath,
-                                      const QString &actorPhone)
+Request<StatusAnswer> updateGroupLogo(const QString &groupCode, const QString &filePath)
 {
-    return statusOnly(multipart("updategrouplogo.php", filePath,
-                                {f("groupCode", groupCode), f("actor", actorPhone)}));
+    return statusOnly(multipart("updategrouplogo.php", filePath, {f("groupCode", groupCode)}));
 }
 
 Request<CommandAnswer> createContributionEvent(const QString &creatorPhone,

@@ -115,15 +115,13 @@ Request<QList<PersonalDashBoardData>> personalDashboard(const QString &phone,
 Request<QList<Member>> getMembers(const QString &groupCode);
 // The same endpoint read as picker lines (POST with an empty form).
 Request<QList<MemberLine>> getMemberLines(const QString &groupCode);
-// "actor" (last): the service enforces roles and must know who asks; unaware services ignore it.
+// Who asks is the session's user: the service reads it from the session, never from a field.
 Request<CommandAnswer> activateOrDeactivate(const QString &memberPhone, const QString &groupCode,
-                                            const QString &active, const QString &actorPhone);
-// "actor" (last): the service enforces roles and must know who asks; unaware services ignore it.
+                                            const QString &active);
 Request<CommandAnswer> toOrFromAdmin(const QString &memberPhone, const QString &groupCode,
-                                     const QString &role, const QString &actorPhone);
-// "actor" (last): the service enforces roles and must know who asks; unaware services ignore it.
+                                     const QString &role);
 Request<CommandAnswer> changeMemberName(const QString &memberPhone, const QString &firstName,
-                                        const QString &secondName, const QString &actorPhone);
+                                        const QString &secondName);
 
 // --- Transactions ---
 Request<QStringList> getTransactionCategories(const QString &groupCode);
@@ -154,26 +152,21 @@ Request<QList<Transaction>> transactionsByCategory(const QString &position,
 Request<QList<Transaction>> personalTransactionsByCategory(const QString &phone,
                                                            const QString &position,
                                                            const QString &groupCode);
-// "actor" (last): the service lets a member change only their own waiting transactions and
-// must know who asks; unaware services ignore it.
+// The service lets a member change only their own waiting transactions; it knows who asks
+// from the session.
 Request<CommandAnswer> updateTransaction(const QString &amount, const QString &type,
                                          const QString &description, const QString &code,
-                                         const QString &tid, const QString &actorPhone);
-// "actor" (last), as for updateTransaction.
-Request<CommandAnswer> deleteTransaction(const QString &tid, const QString &actorPhone);
+                                         const QString &tid);
+Request<CommandAnswer> deleteTransaction(const QString &tid);
 Request<CommandAnswer> approveOrDisapprove(const QString &tid, const QString &status,
                                            const QString &approverPhone);
 
 // --- Administration ---
-// "actor" (last): the service enforces roles and must know who asks; unaware services ignore it.
+// Administrators only: the service checks the session's user's role in the group.
 Request<CommandAnswer> updateGroupSettings(const QString &groupCode, const QString &settings,
-                                           const QString &value, const QString &actorPhone);
-// "actor" (last): the service enforces roles and must know who asks; unaware services ignore it.
-Request<CommandAnswer> updateInterestRate(const QString &groupCode, const QString &newRate,
-                                          const QString &actorPhone);
-// "actor" (text part after "groupCode"): the service enforces roles and must know who asks.
-Request<StatusAnswer> updateGroupLogo(const QString &groupCode, const QString &filePath,
-                                      const QString &actorPhone);
+                                           const QString &value);
+Request<CommandAnswer> updateInterestRate(const QString &groupCode, const QString &newRate);
+Request<StatusAnswer> updateGroupLogo(const QString &groupCode, const QString &filePath);
 Request<CommandAnswer> createContributionEvent(const QString &creatorPhone,
                                                const QString &memberLinked,
                                                const QString &description, const QString &title,

@@ -11,6 +11,7 @@ struct Failure
 {
     enum class Kind {
         HttpStatus,       // an answer arrived with a status other than 200
+        SessionEnded,     // 401 to a request sent in a session: the service no longer knows it
         Network,          // refused, reset, host not found, truncated
         Tls,              // certificate or handshake refused
         Timeout,          // the transfer time limit ran out

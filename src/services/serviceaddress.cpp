@@ -49,6 +49,20 @@ bool setOrigin(const QString &origin, QString *error)
 
 QString origin() { return currentOrigin(); }
 
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    const QString scheme = a.scheme().toLower();
+    const int defaultPort = scheme == QLatin1String("https") ? 443 : 80;
+    return !a.host().isEmpty() && scheme == b.scheme().toLower() &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           a.port(defaultPort) == b.port(defaultPort);
+}
+
+bool isServiceUrl(const QUrl &url)
+{
+    return sameOrigin(QUrl(currentOrigin()), url);
+}
+
 QString baseAddress() { return currentOrigin() + QStringLiteral("/kovaloapi/"); }
 
 } // namespace ServiceAddress

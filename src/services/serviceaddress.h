@@ -18,4 +18,9 @@ QString baseAddress();
 // True for 127.0.0.1, ::1 and localhost.
 bool isLoopbackHost(const QString &host);
 
+// Same scheme, host and port (the scheme's default port when none is written).
+bool sameOrigin(const QUrl &a, const QUrl &b);
+// An address on the service origin: the only one that may receive the session's token.
+bool isServiceUrl(const QUrl &url);
+
 } // namespace ServiceAddress

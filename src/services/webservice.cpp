@@ -2,6 +2,7 @@
 
 #include "myhttpoverrides.h"
 #include "serviceaddress.h"
+#include "session.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -146,6 +147,10 @@ public:
         m_started.start();
     }
 
+    // The session the request is sent in (0: none, or not to the service). The service's 401
+    // to it ends that session, once the caller has had its answer.
+    void setSession(quint64 session) { m_session = session; }
+
     // A request that could not even be made still answers asynchronously, like any other.
     void failSoon(const Failure &why)
     {
@@ -174,20 +179,11 @@ private:
     // (or plain HTTP) must never receive a form that may hold a PIN.
     void checkRedirect(const QUrl &target)
     {
-        if (sameOrigin(m_reply->request().url(), target))
+        if (ServiceAddress::sameOrigin(m_reply->request().url(), target))
             emit m_reply->redirectAllowed();
         else
             fail(failure(Failure::Kind::InsecureRedirect,
                          QStringLiteral("The service redirected to another address.")));
-    }
-
-    static bool sameOrigin(const QUrl &from, const QUrl &to)
-    {
-        const QString scheme = from.scheme().toLower();
-        const int defaultPort = scheme == QLatin1String("https") ? 443 : 80;
-        return scheme == to.scheme().toLower() &&
-               from.host().compare(to.host(), Qt::CaseInsensitive) == 0 &&
-               from.port(defaultPort) == to.port(defaultPort);
     }
 
     void readAvailable()
@@ -217,6 +213,7 @@ private:
         }
         HttpAnswer answer;
         answer.status = status.toInt();
+        answer.sessionRefused = m_session != 0 && answer.status == 401;
         answer.contentType = m_reply->rawHeader("Content-Type");
         answer.body = std::move(m_body);
         finish(std::move(answer));
@@ -244,11 +241,15 @@ private:
         m_deadline.stop();
         detachReply();
         Webservice::Done<HttpAnswer> done = std::move(m_done);
+        const bool sessionRefused = result.ok() && result.value().sessionRefused;
         // The callback may destroy the context; this transfer must not go with it mid-call.
         setParent(nullptr);
         deleteLater();
         if (done && (m_context || !m_hadContext))
             done(std::move(result));
+        // After the caller, so that its loading dialog is closed before the way back to login.
+        if (sessionRefused)
+            Session::instance().endSession(m_session);
     }
 
     void detachReply()
@@ -275,6 +276,7 @@ private:
     QTimer m_deadline;
     QElapsedTimer m_started;
     QByteArray m_body;
+    quint64 m_session = 0;
     bool m_finished = false;
 };
 
@@ -319,6 +321,8 @@ Transfer *begin(const QUrl &url, QObject *context, qint64 cap, Webservice::Progr
             QStringLiteral("Plain HTTP is only used on this device: %1").arg(url.host())));
         return nullptr;
     }
+    if (ServiceAddress::isServiceUrl(url))
+        transfer->setSession(Session::instance().sessionId());
     return transfer;
 }
 
@@ -399,6 +403,11 @@ QString failedToLoadMessage()
     return QStringLiteral("Failed to load data!");
 }
 
+QString sessionEndedMessage()
+{
+    return QStringLiteral("Your session has ended. Please log in again.");
+}
+
 void get(const QUrl &url, QObject *context, Done<HttpAnswer> done)
 {
     Transfer *transfer = begin(url, context, maxAnswerSize(), {}, {}, std::move(done));
@@ -456,6 +465,8 @@ void upload(const QUrl &url, const Upload &upload, QObject *context, Progress se
 
 Result<HttpAnswer> requireOk(Result<HttpAnswer> answer)
 {
+    if (answer.ok() && answer.value().sessionRefused)
+        return Failure{Failure::Kind::SessionEnded, 401, sessionEndedMessage(), {}};
     if (answer.ok() && answer.value().status != 200)
         return Failure{Failure::Kind::HttpStatus, answer.value().status, failedToLoadMessage(), {}};
     return answer;

@@ -22,6 +22,10 @@
 // leaves the request's origin and an answer cut short: no request can leave a screen waiting.
 // Nothing is sent over plain HTTP except to this device (the local stand-in service).
 //
+// The session's token goes with every request to the service origin (the network manager adds
+// it, see MyHttpOverrides) and with no other. A 401 from the service to a request sent in the
+// open session ends that session (Session::endSession), after the caller has had its answer.
+//
 // Screens send lists and commands through the endpoint catalogue (Endpoints::send in
 // endpoints.h), which builds on get/postForm/upload; only the report document is fetched here
 // directly, with download().
@@ -68,6 +72,8 @@ void resetSettings();
 
 // The text of a failed list load.
 QString failedToLoadMessage();
+// The text of a request the service refused because it no longer knows the session.
+QString sessionEndedMessage();
 
 // --- Raw requests: any HTTP status is an answer here. ---
 
@@ -83,8 +89,9 @@ void upload(const QUrl &url, const Upload &upload, QObject *context, Progress se
 
 // --- Checked requests: only status 200 counts. ---
 
-// Status 200 passes the answer on; any other status becomes
-// Failure{HttpStatus, status, "Failed to load data!"}.
+// Status 200 passes the answer on; a 401 to a request sent in the open session becomes
+// Failure{SessionEnded, 401, ...} (that session has then ended, see Session::endSession); any
+// other status becomes Failure{HttpStatus, status, "Failed to load data!"}.
 Result<HttpAnswer> requireOk(Result<HttpAnswer> answer);
 
 // GET a whole document (the report PDF) with the download size cap; received reports the

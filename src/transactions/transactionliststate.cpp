@@ -301,7 +301,7 @@ void TransactionListState::updateTransaction()
                 QStringLiteral("Transaction"));
     Endpoints::send(Endpoints::updateTransaction(m_editAmount.trimmed(), m_editType,
                                                  m_editComments.trimmed(), m_editCode.trimmed(),
-                                                 text(m_target->t_id), Session::instance().phone()),
+                                                 text(m_target->t_id)),
                     this, [this](const Result<CommandAnswer> &result) {
                         answered(result, QStringLiteral("Update Transaction"));
                     });
@@ -319,8 +319,8 @@ void TransactionListState::confirmDelete()
         return;
     showLoading(QStringLiteral("Please wait as we delete the transaction.."),
                 QStringLiteral("Delete Transaction"));
-    Endpoints::send(Endpoints::deleteTransaction(text(m_target->t_id), Session::instance().phone()),
-                    this, [this](const Result<CommandAnswer> &result) {
+    Endpoints::send(Endpoints::deleteTransaction(text(m_target->t_id)), this,
+                    [this](const Result<CommandAnswer> &result) {
                         answered(result, QStringLiteral("Transaction"));
                     });
 }

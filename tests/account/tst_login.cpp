@@ -1,3 +1,4 @@
+#include "endpoints.h"
 #include "fixtures.h"
 #include "login.h"
 #include "prefkeys.h"
@@ -5,7 +6,11 @@
 #include "scriptedserver.h"
 #include "webservice.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <chrono>
@@ -193,6 +198,109 @@ private slots:
         auto restarted = makeState();
         QCOMPARE(restarted->rememberPhone(), remember);
         QCOMPARE(restarted->phoneNumber(), remember ? QStringLiteral("0712345678") : QString());
+    }
+
+    // The service's token is held by the session in memory: the next request carries it (none
+    // when the service gave none), and no file the app writes holds it, before or after a restart.
+    void tokenKeptInMemoryOnly_data()
+    {
+        QTest::addColumn<QByteArray>("token");
+        QTest::newRow("token given") << QByteArray("Kv-7f3a9c1e0b5d4a2f.token~+/");
+        QTest::newRow("no token given") << QByteArray();
+    }
+
+    void tokenKeptInMemoryOnly()
+    {
+        QFETCH(QByteArray, token);
+        QByteArray answer = kLoggedIn;
+        if (!token.isEmpty())
+            answer.replace("\"code\":1,", "\"code\":1,\"token\":\"" + token + "\",");
+        auto state = makeState();
+        QSignalSpy opened(&Navigator::instance(), &Navigator::pushRequested);
+        m_server->enqueue("login.php", Reply::json(200, answer));
+        m_server->route("getgroups.php", Reply::json(200, "[]"));
+        state->setPhoneNumber(QStringLiteral("0712345678"));
+        state->setPin(QStringLiteral("1234"));
+        state->setRememberPhone(true);
+        state->login();
+        QVERIFY(opened.wait());
+        QCOMPARE(Session::instance().token().toLatin1(), token);
+
+        QObject context;
+        bool answered = false;
+        Endpoints::send(Endpoints::getGroups(QStringLiteral("0712345678")), &context,
+                        [&answered](const Result<QList<Group>> &) { answered = true; });
+        QTRY_VERIFY(answered);
+        const QByteArray header =
+            m_server->requestsTo("getgroups.php").constFirst().header("Authorization");
+        QCOMPARE(header, token.isEmpty() ? QByteArray() : "Bearer " + token);
+        QVERIFY(m_server->requestsTo("login.php").constFirst().header("Authorization").isEmpty());
+
+        // Every file under the places the app may write, the preferences first.
+        QSettings().sync();
+        QStringList files{QSettings().fileName()};
+        for (const auto location :
+             {QStandardPaths::AppDataLocation, QStandardPaths::AppLocalDataLocation,
+              QStandardPaths::AppConfigLocation, QStandardPaths::ConfigLocation,
+              QStandardPaths::GenericConfigLocation, QStandardPaths::CacheLocation,
+              QStandardPaths::GenericCacheLocation, QStandardPaths::GenericDataLocation}) {
+            QDirIterator it(QStandardPaths::writableLocation(location), QDir::Files | QDir::Hidden,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << it.next();
+        }
+        bool phoneFound = false;
+        for (const QString &path : std::as_const(files)) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray bytes = file.read(8 * 1024 * 1024);
+            phoneFound = phoneFound || bytes.contains("0712345678");
+            if (!token.isEmpty())
+                QVERIFY2(!bytes.contains(token), qPrintable(path));
+        }
+        // The search did read the store the login wrote.
+        QVERIFY(phoneFound);
+
+        // A restart holds no session until the next login.
+        Session::instance().reset();
+        QVERIFY(Session::instance().token().isEmpty());
+        QVERIFY(!Session::instance().loggedIn());
+    }
+
+    // The service ended the session: the login form shows the user's phone again, with no PIN
+    // in any field, the reset dialog closed, and says why.
+    void sessionEndBringsBackTheFormWithThePhone()
+    {
+        auto state = makeState();
+        Feedback shown(state.get());
+        m_server->enqueue("login.php", Reply::json(200, kLoggedIn));
+        state->setPhoneNumber(QStringLiteral("0712345678"));
+        state->setPin(QStringLiteral("1234"));
+        state->login();
+        QTRY_COMPARE(Navigator::instance().depth(), 1);
+        QCOMPARE(state->phoneNumber(), QString());
+        state->resetPasswordPop();
+        state->setResetOption(Option::Reset);
+        state->setOtp(QStringLiteral("55"));
+        state->setNewPin(QStringLiteral("9999"));
+        state->setConfirmNewPin(QStringLiteral("9999"));
+
+        m_server->route("getgroups.php", Reply::json(401, command(0, "Log in first")));
+        QObject screen;
+        Endpoints::send(Endpoints::getGroups(QStringLiteral("0712345678")), &screen,
+                        [](const Result<QList<Group>> &) {});
+        QTRY_COMPARE(shown.snackbars(), 1);
+        QCOMPARE(shown.lastSnackbar(),
+                 QStringLiteral("Your session has ended. Please log in again."));
+        QCOMPARE(shown.dialogs(), 0);
+        QCOMPARE(Navigator::instance().depth(), 0);
+        QCOMPARE(state->phoneNumber(), QStringLiteral("0712345678"));
+        for (const QString &pin : {state->pin(), state->confirmPin(), state->otp(), state->newPin(),
+                                   state->confirmNewPin()})
+            QCOMPARE(pin, QString());
+        QVERIFY(!state->resetDialogOpen());
+        QVERIFY(!state->signUpMode());
     }
 
     void loginRefusals_data()

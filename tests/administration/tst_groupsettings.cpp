@@ -187,10 +187,7 @@ private slots:
         const auto requests = m_server->requestsTo("updateGroupSettings.php");
         QCOMPARE(requests.size(), 1);
         QCOMPARE(formFields(requests.at(0).body),
-                 (Fields{{"groupCode", kCode},
-                         {"settings", setting},
-                         {"value", on ? "1" : "0"},
-                         {"actor", kPhone}}));
+                 (Fields{{"groupCode", kCode}, {"settings", setting}, {"value", on ? "1" : "0"}}));
     }
 
     void choiceWire_data()
@@ -229,10 +226,7 @@ private slots:
         }
         QVERIFY(m_server->waitForRequests(2));
         QCOMPARE(formFields(m_server->requestsTo("updateGroupSettings.php").at(0).body),
-                 (Fields{{"groupCode", kCode},
-                         {"settings", setting},
-                         {"value", value},
-                         {"actor", kPhone}}));
+                 (Fields{{"groupCode", kCode}, {"settings", setting}, {"value", value}}));
     }
 
     // The answer to a switch change: what the switch, the store and the session's group show,
@@ -331,7 +325,7 @@ private slots:
         QCOMPARE(feedback.lastKind(), Kind::Success);
         QCOMPARE(feedback.lastMessage(), QStringLiteral("Rate saved"));
         QCOMPARE(formFields(m_server->requestsTo("updateinterestrate.php").at(0).body),
-                 (Fields{{"groupCode", kCode}, {"newRate", typed}, {"actor", kPhone}}));
+                 (Fields{{"groupCode", kCode}, {"newRate", typed}}));
         QTRY_COMPARE(groupLoads(), 2);
     }
 
@@ -372,7 +366,7 @@ private slots:
         const auto upload = m_server->requestsTo("updategrouplogo.php").at(0);
         QVERIFY(upload.header("content-type").startsWith("multipart/form-data"));
         QVERIFY(upload.body.contains("name=\"groupCode\"\r\n\r\n48213"));
-        QVERIFY(upload.body.contains("name=\"actor\"\r\n\r\n0712345678"));
+        QVERIFY(!upload.body.contains("name=\"actor\""));
         QVERIFY(upload.body.contains("filename=\"logo.png\""));
         for (const QString &label : labels) {
             QVERIFY2(label == QLatin1String("Update Logo") ||

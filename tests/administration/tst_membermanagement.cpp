@@ -213,10 +213,7 @@ private slots:
         QVERIFY(!m_state->busy());
         QCOMPARE(
             Fixtures::formFields(m_server->requestsTo("activateordeactivate.php").first().body),
-            (Fields{{"phone", "0723456789"},
-                    {"groupCode", code},
-                    {"active", sentActive},
-                    {"actor", self}}));
+            (Fields{{"phone", "0723456789"}, {"groupCode", code}, {"active", sentActive}}));
         QCOMPARE(feedback.lastKind(), ScreenState::ResultKind::Success);
         QCOMPARE(feedback.lastTitle(), QStringLiteral("Membership"));
         QCOMPARE(feedback.lastMessage(), QStringLiteral("Changed"));
@@ -230,10 +227,7 @@ private slots:
         QCOMPARE(m_state->busyMessage(), QStringLiteral("Please wait as we effect the change .."));
         QTRY_COMPARE(feedback.dialogs(), 2);
         QCOMPARE(Fixtures::formFields(m_server->requestsTo("toorfromadmin.php").first().body),
-                 (Fields{{"phone", "0723456789"},
-                         {"groupCode", code},
-                         {"role", sentRole},
-                         {"actor", self}}));
+                 (Fields{{"phone", "0723456789"}, {"groupCode", code}, {"role", sentRole}}));
         QCOMPARE(feedback.lastKind(), ScreenState::ResultKind::Error);
         QCOMPARE(feedback.lastTitle(), QStringLiteral("Membership"));
         m_state->acknowledgeResult();
@@ -310,8 +304,7 @@ private slots:
                  (Fields{{"phone", "0734567890"},
                          {"firstName", sentFirst},
                          {"secondName", sentSecond},
-                         {"category", "adminNameChange"},
-                         {"actor", self}}));
+                         {"category", "adminNameChange"}}));
         QCOMPARE(feedback.lastKind(), ScreenState::ResultKind::Success);
         QCOMPARE(feedback.lastTitle(), QStringLiteral("Member Name Edit"));
         QCOMPARE(feedback.lastMessage(), QStringLiteral("Renamed"));

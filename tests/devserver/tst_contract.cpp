@@ -44,6 +44,19 @@ const QString kBodaBoda = QStringLiteral("61724");
 // The account this run creates.
 const QString kNewPhone = QStringLiteral("0745000001");
 
+// The client names no acting user in its administrative calls (its session does); this
+// service still reads one from an "actor" field, so the contract adds it.
+template <typename A>
+Endpoints::Request<A> asActor(Endpoints::Request<A> request, const QString &phone)
+{
+    const Wire::Field actor{QStringLiteral("actor"), phone};
+    if (request.call.upload)
+        request.call.upload->texts.append(actor);
+    else
+        request.call.form.append(actor);
+    return request;
+}
+
 QString describe(const Failure &failure)
 {
     return QStringLiteral("failure kind %1, status %2: %3 %4")
@@ -349,7 +362,7 @@ void TestContract::members()
     QCOMPARE(lines.value().size(), records.size());
     QVERIFY(records.size() > 3);
 
-    EXPECT_CODE(activateOrDeactivate(kMember, kUmoja, QStringLiteral("0"), kAdmin), 1);
+    EXPECT_CODE(asActor(activateOrDeactivate(kMember, kUmoja, QStringLiteral("0")), kAdmin), 1);
     QCOMPARE(memberOf(kUmoja, kMember).userActive.value_or(QString()), QStringLiteral("0"));
     {
         LOAD(groups, getGroups(kMember));
@@ -358,23 +371,25 @@ void TestContract::members()
                 QCOMPARE(group.userActive, QStringLiteral("0"));
         }
     }
-    EXPECT_CODE(activateOrDeactivate(kMember, kUmoja, QStringLiteral("1"), kAdmin), 1);
+    EXPECT_CODE(asActor(activateOrDeactivate(kMember, kUmoja, QStringLiteral("1")), kAdmin), 1);
     QCOMPARE(memberOf(kUmoja, kMember).userActive.value_or(QString()), QStringLiteral("1"));
 
-    EXPECT_CODE(toOrFromAdmin(kMember, kUmoja, QStringLiteral("2"), kAdmin), 1);
+    EXPECT_CODE(asActor(toOrFromAdmin(kMember, kUmoja, QStringLiteral("2")), kAdmin), 1);
     QCOMPARE(memberOf(kUmoja, kMember).userRole.value_or(QString()), QStringLiteral("2"));
-    EXPECT_CODE(toOrFromAdmin(kMember, kUmoja, QStringLiteral("0"), kAdmin), 1);
+    EXPECT_CODE(asActor(toOrFromAdmin(kMember, kUmoja, QStringLiteral("0")), kAdmin), 1);
     QCOMPARE(memberOf(kUmoja, kMember).userRole.value_or(QString()), QStringLiteral("0"));
 
     const QString lname = memberOf(kUmoja, kMember).lname.value_or(QString());
     QVERIFY(!lname.isEmpty());
     EXPECT_CODE(
-        changeMemberName(kMember, QStringLiteral("Muthoni"), QStringLiteral("Wambui"), kAdmin), 1);
+        asActor(changeMemberName(kMember, QStringLiteral("Muthoni"), QStringLiteral("Wambui")),
+                kAdmin),
+        1);
     QCOMPARE(memberOf(kUmoja, kMember).lname.value_or(QString()), QStringLiteral("Wambui"));
-    EXPECT_CODE(changeMemberName(kMember, QStringLiteral("Muthoni"), lname, kAdmin), 1);
+    EXPECT_CODE(asActor(changeMemberName(kMember, QStringLiteral("Muthoni"), lname), kAdmin), 1);
 
     // The manager is not an administrator: the service knows who asks.
-    EXPECT_CODE(activateOrDeactivate(kMember, kUmoja, QStringLiteral("0"), kManager), 0);
+    EXPECT_CODE(asActor(activateOrDeactivate(kMember, kUmoja, QStringLiteral("0")), kManager), 0);
 }
 
 // Without the acting phone the service cannot tell who asks and refuses.
@@ -383,13 +398,15 @@ void TestContract::adminCallsNeedTheActor_data()
     QTest::addColumn<Endpoints::Request<CommandAnswer>>("request");
     using namespace Endpoints;
     const QString nobody;
-    QTest::newRow("activate") << activateOrDeactivate(kMember, kUmoja, QStringLiteral("0"), nobody);
-    QTest::newRow("role") << toOrFromAdmin(kMember, kUmoja, QStringLiteral("2"), nobody);
-    QTest::newRow("name") << changeMemberName(kMember, QStringLiteral("A"), QStringLiteral("B"),
-                                              nobody);
-    QTest::newRow("settings") << updateGroupSettings(kUmoja, QStringLiteral("fines"),
-                                                     QStringLiteral("0"), nobody);
-    QTest::newRow("interest rate") << updateInterestRate(kUmoja, QStringLiteral("3"), nobody);
+    QTest::newRow("activate") << asActor(activateOrDeactivate(kMember, kUmoja, QStringLiteral("0")),
+                                         nobody);
+    QTest::newRow("role") << asActor(toOrFromAdmin(kMember, kUmoja, QStringLiteral("2")), nobody);
+    QTest::newRow("name") << asActor(
+        changeMemberName(kMember, QStringLiteral("A"), QStringLiteral("B")), nobody);
+    QTest::newRow("settings") << asActor(
+        updateGroupSettings(kUmoja, QStringLiteral("fines"), QStringLiteral("0")), nobody);
+    QTest::newRow("interest rate")
+        << asActor(updateInterestRate(kUmoja, QStringLiteral("3")), nobody);
 }
 
 void TestContract::adminCallsNeedTheActor()
@@ -432,10 +449,12 @@ void TestContract::transactions()
     QVERIFY(
         transactionWithReceipt(groupTransactions(kUmoja, kAdmin), QStringLiteral("QCT1000001")));
 
-    EXPECT_CODE(updateTransaction(QStringLiteral("1600.50"), QStringLiteral("Contribution Payment"),
+    EXPECT_CODE(
+        asActor(updateTransaction(QStringLiteral("1600.50"), QStringLiteral("Contribution Payment"),
                                   QStringLiteral("March contribution, corrected"),
-                                  QStringLiteral("QCT1000001"), tid, kAdmin),
-                1);
+                                  QStringLiteral("QCT1000001"), tid),
+                kAdmin),
+        1);
     EXPECT_CODE(approveOrDisapprove(tid, QStringLiteral("Approved"), kAdmin), 1);
     const auto approved = transactionWithReceipt(
         transactionsByCategory(QStringLiteral("1"), kUmoja), QStringLiteral("QCT1000001"));
@@ -479,7 +498,7 @@ void TestContract::transactions()
 
     // Setting back to waiting, and deleting a waiting transaction.
     EXPECT_CODE(approveOrDisapprove(tid, QStringLiteral("Waiting"), kAdmin), 1);
-    EXPECT_CODE(deleteTransaction(tid, kAdmin), 1);
+    EXPECT_CODE(asActor(deleteTransaction(tid), kAdmin), 1);
     QVERIFY(
         !transactionWithReceipt(groupTransactions(kUmoja, kAdmin), QStringLiteral("QCT1000001")));
 }
@@ -569,7 +588,7 @@ void TestContract::groupSettings()
     QFETCH(QString, readBack);
     QVERIFY(!m_newGroup.isEmpty());
 
-    EXPECT_CODE(Endpoints::updateGroupSettings(m_newGroup, setting, value, kNewPhone), 1);
+    EXPECT_CODE(asActor(Endpoints::updateGroupSettings(m_newGroup, setting, value), kNewPhone), 1);
     const auto groups = specificGroup(m_newGroup);
     QVERIFY2(groups.ok(), qPrintable(failed(groups)));
     const Group &group = groups.value().constFirst();
@@ -596,7 +615,7 @@ void TestContract::groupSettings()
 void TestContract::administration()
 {
     using namespace Endpoints;
-    EXPECT_CODE(updateInterestRate(kUmoja, QStringLiteral("12.5"), kAdmin), 1);
+    EXPECT_CODE(asActor(updateInterestRate(kUmoja, QStringLiteral("12.5")), kAdmin), 1);
     {
         const auto groups = specificGroup(kUmoja);
         QVERIFY2(groups.ok(), qPrintable(failed(groups)));
@@ -604,11 +623,11 @@ void TestContract::administration()
                  QStringLiteral("12.5"));
     }
     // Only the administrator changes settings, whoever else asks.
-    EXPECT_CODE(updateInterestRate(kUmoja, QStringLiteral("3"), kManager), 0);
+    EXPECT_CODE(asActor(updateInterestRate(kUmoja, QStringLiteral("3")), kManager), 0);
 
     const QString logo = writePicture(QStringLiteral("logo.png"), Qt::darkBlue);
     QVERIFY(!logo.isEmpty());
-    const auto uploaded = send(updateGroupLogo(kUmoja, logo, kAdmin));
+    const auto uploaded = send(asActor(updateGroupLogo(kUmoja, logo), kAdmin));
     QVERIFY2(uploaded.ok(), qPrintable(failed(uploaded)));
     const auto withLogo = specificGroup(kUmoja);
     QVERIFY2(withLogo.ok(), qPrintable(failed(withLogo)));
@@ -619,7 +638,7 @@ void TestContract::administration()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(served.value(), file.readAll());
     // An ordinary member's upload is refused by its status and changes nothing.
-    const auto refused = send(updateGroupLogo(kUmoja, logo, kMember));
+    const auto refused = send(asActor(updateGroupLogo(kUmoja, logo), kMember));
     QVERIFY(!refused.ok());
     QCOMPARE(refused.failure().kind, Failure::Kind::HttpStatus);
     const auto afterRefusal = specificGroup(kUmoja);

@@ -105,6 +105,61 @@ private slots:
         QCOMPARE(session().carried().pinResetMode, 0);
         QCOMPARE(session().phone(), QStringLiteral("0712345678"));
     }
+
+    // The token belongs to one login: the next login replaces it (with none when the service
+    // gave none), the end of the session forgets it, and the store never holds it.
+    void tokenLivesForItsSession()
+    {
+        const LoggedInUser user{QStringLiteral("Amina"), QStringLiteral("Otieno"),
+                                QStringLiteral("0723456789"), QStringLiteral("a.png")};
+        QVERIFY(!session().loggedIn());
+        QCOMPARE(session().sessionId(), quint64(0));
+
+        QVERIFY(session().logIn(user, QStringLiteral("first-token")));
+        QCOMPARE(session().token(), QStringLiteral("first-token"));
+        const quint64 first = session().sessionId();
+        QVERIFY(first != 0);
+        QVERIFY(session().logIn(user));
+        QVERIFY(session().token().isEmpty());
+        QVERIFY(session().loggedIn());
+        QVERIFY(session().logIn(user, QStringLiteral("second-token")));
+        QVERIFY(session().sessionId() != first);
+
+        QSettings store;
+        for (const QString &key : store.allKeys())
+            QVERIFY2(!store.value(key).toString().contains(QLatin1String("token")),
+                     qPrintable(key));
+    }
+
+    // The service refused the open session: it ends once, forgetting its token and the open
+    // group; the user's record stays for the login screen. A refusal of an earlier session, or
+    // a second one, ends nothing.
+    void endSessionOnceForTheOpenSession()
+    {
+        QSignalSpy ended(&session(), &Session::sessionEnded);
+        QVERIFY(!session().endSession(0));
+        session().logIn({QStringLiteral("Amina"), QStringLiteral("Otieno"),
+                         QStringLiteral("0723456789"), QStringLiteral("a.png")},
+                        QStringLiteral("first-token"));
+        const quint64 earlier = session().sessionId();
+        session().logIn({QStringLiteral("Amina"), QStringLiteral("Otieno"),
+                         QStringLiteral("0723456789"), QStringLiteral("a.png")},
+                        QStringLiteral("second-token"));
+        Fixtures::openGroup(QStringLiteral("48213"), QStringLiteral("1"));
+        QVERIFY(!session().endSession(earlier));
+        QCOMPARE(session().token(), QStringLiteral("second-token"));
+        QCOMPARE(ended.count(), 0);
+
+        const quint64 open = session().sessionId();
+        QVERIFY(session().endSession(open));
+        QVERIFY(!session().endSession(open));
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(session().token().isEmpty());
+        QVERIFY(!session().loggedIn());
+        QCOMPARE(session().sessionId(), quint64(0));
+        QCOMPARE(session().groupCode(), QString());
+        QCOMPARE(session().phone(), QStringLiteral("0723456789"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSession)

@@ -160,19 +160,17 @@ private slots:
             pairs({{"groupCode", e(1)}}), none);
         row("members as lines", getMemberLines(v(1)).call, "POST", "getmembers.php",
             pairs({{"groupCode", e(1)}}), none);
-        row("activate or deactivate", activateOrDeactivate(v(1), v(2), v(3), v(4)).call, "POST",
+        row("activate or deactivate", activateOrDeactivate(v(1), v(2), v(3)).call, "POST",
             "activateordeactivate.php", none,
-            pairs({{"phone", e(1)}, {"groupCode", e(2)}, {"active", e(3)}, {"actor", e(4)}}));
-        row("to or from admin", toOrFromAdmin(v(1), v(2), v(3), v(4)).call, "POST",
-            "toorfromadmin.php", none,
-            pairs({{"phone", e(1)}, {"groupCode", e(2)}, {"role", e(3)}, {"actor", e(4)}}));
-        row("member name change", changeMemberName(v(1), v(2), v(3), v(4)).call, "POST",
+            pairs({{"phone", e(1)}, {"groupCode", e(2)}, {"active", e(3)}}));
+        row("to or from admin", toOrFromAdmin(v(1), v(2), v(3)).call, "POST", "toorfromadmin.php",
+            none, pairs({{"phone", e(1)}, {"groupCode", e(2)}, {"role", e(3)}}));
+        row("member name change", changeMemberName(v(1), v(2), v(3)).call, "POST",
             "updatepassword.php", none,
             pairs({{"phone", e(1)},
                    {"firstName", e(2)},
                    {"secondName", e(3)},
-                   {"category", "adminNameChange"},
-                   {"actor", e(4)}}));
+                   {"category", "adminNameChange"}}));
 
         // Transactions
         row("categories of a group", getTransactionCategories(v(1)).call, "POST",
@@ -212,27 +210,25 @@ private slots:
         row("own transactions by category", personalTransactionsByCategory(v(1), v(2), v(3)).call,
             "GET", "alltransactions_bycatandperson.php",
             pairs({{"phone", e(1)}, {"position", e(2)}, {"groupCode", e(3)}}), none);
-        row("update transaction", updateTransaction(v(1), v(2), v(3), v(4), v(5), v(6)).call,
-            "POST", "updatetransaction.php", none,
+        row("update transaction", updateTransaction(v(1), v(2), v(3), v(4), v(5)).call, "POST",
+            "updatetransaction.php", none,
             pairs({{"amount", e(1)},
                    {"type", e(2)},
                    {"description", e(3)},
                    {"code", e(4)},
-                   {"tid", e(5)},
-                   {"actor", e(6)}}));
-        row("delete transaction", deleteTransaction(v(1), v(2)).call, "POST", "deltransaction.php",
-            none, pairs({{"tid", e(1)}, {"actor", e(2)}}));
+                   {"tid", e(5)}}));
+        row("delete transaction", deleteTransaction(v(1)).call, "POST", "deltransaction.php", none,
+            pairs({{"tid", e(1)}}));
         row("approve or disapprove", approveOrDisapprove(v(1), v(2), v(3)).call, "POST",
             "approveordissapprove.php", none,
             pairs({{"tid", e(1)}, {"status", e(2)}, {"approver", e(3)}}));
 
         // Administration
-        row("group settings", updateGroupSettings(v(1), v(2), v(3), v(4)).call, "POST",
+        row("group settings", updateGroupSettings(v(1), v(2), v(3)).call, "POST",
             "updateGroupSettings.php", none,
-            pairs({{"groupCode", e(1)}, {"settings", e(2)}, {"value", e(3)}, {"actor", e(4)}}));
-        row("interest rate", updateInterestRate(v(1), v(2), v(3)).call, "POST",
-            "updateinterestrate.php", none,
-            pairs({{"groupCode", e(1)}, {"newRate", e(2)}, {"actor", e(3)}}));
+            pairs({{"groupCode", e(1)}, {"settings", e(2)}, {"value", e(3)}}));
+        row("interest rate", updateInterestRate(v(1), v(2)).call, "POST", "updateinterestrate.php",
+            none, pairs({{"groupCode", e(1)}, {"newRate", e(2)}}));
         row("create contribution event",
             createContributionEvent(v(1), v(2), v(3), v(4), v(5), v(6)).call, "POST",
             "contributionEvent.php", none,
@@ -325,7 +321,7 @@ private slots:
         QTest::newRow("profile picture")
             << QStringLiteral("updateimage.php") << QByteArrayList{"phone"};
         QTest::newRow("group logo")
-            << QStringLiteral("updategrouplogo.php") << QByteArrayList{"groupCode", "actor"};
+            << QStringLiteral("updategrouplogo.php") << QByteArrayList{"groupCode"};
     }
 
     void multipartUpload()
@@ -344,9 +340,8 @@ private slots:
             file.write(picture);
         }
         const Endpoints::Request<StatusAnswer> request =
-            endpoint == QLatin1String("updateimage.php")
-                ? Endpoints::updateImage(v(1), path)
-                : Endpoints::updateGroupLogo(v(1), path, v(2));
+            endpoint == QLatin1String("updateimage.php") ? Endpoints::updateImage(v(1), path)
+                                                         : Endpoints::updateGroupLogo(v(1), path);
 
         ScriptedServer server;
         server.useAsService();
@@ -426,8 +421,7 @@ private slots:
         QObject context;
         Capture<StatusAnswer> answer;
         Endpoints::send(Endpoints::updateGroupLogo(QStringLiteral("12345"),
-                                                   QStringLiteral("/no/such/dir/logo.png"),
-                                                   QStringLiteral("0712")),
+                                                   QStringLiteral("/no/such/dir/logo.png")),
                         &context, answer.callback());
         QVERIFY(answer.wait());
         QCOMPARE(answer.failure().kind, Failure::Kind::LocalFile);
@@ -510,34 +504,62 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<std::optional<int>>("code");
         QTest::addColumn<QStringList>("user"); // fname, lname, phone, image; empty: none
+        QTest::addColumn<QString>("token");
+
+        const QStringList user{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("1"),
+                               QStringLiteral("i")};
+        QTest::newRow("logged in with a token")
+            << QByteArray(
+                   R"({"code":1,"token":"Ab9-._~+/z==","userdetails":[{"fname":"A","lname":"B","phone":"1","image":"i"}]})")
+            << true << std::optional<int>(1) << user << QStringLiteral("Ab9-._~+/z==");
+        QTest::newRow("token after the details, null")
+            << QByteArray(
+                   R"({"code":1,"userdetails":[{"fname":"A","lname":"B","phone":"1","image":"i"}],"token":null})")
+            << true << std::optional<int>(1) << user << QString();
+        QTest::newRow("refused, token not read")
+            << QByteArray(R"({"code":0,"message":"Wrong PIN","token":"a\r\nX-Other: 1"})") << true
+            << std::optional<int>(0) << QStringList() << QString();
+        // The token goes into a header as it is: a line break or a blank would write another.
+        QTest::newRow("token with a line break")
+            << QByteArray(R"({"code":1,"token":"a\r\nX-Other: 1","userdetails":[{"fname":"A"}]})")
+            << false << std::optional<int>() << QStringList() << QString();
+        QTest::newRow("token with a blank")
+            << QByteArray(R"({"code":1,"token":"a b","userdetails":[{"fname":"A"}]})") << false
+            << std::optional<int>() << QStringList() << QString();
+        QTest::newRow("token not text")
+            << QByteArray(R"({"code":1,"token":12345,"userdetails":[{"fname":"A"}]})") << false
+            << std::optional<int>() << QStringList() << QString();
 
         QTest::newRow("logged in")
             << QByteArray(R"({"code":1,"message":"Welcome","userdetails":[{"fname":"Wanjik\u0169",)"
                           R"("lname":"Kamau","phone":"0712","image":"a.png"},{"fname":"other"}]})")
             << true << std::optional<int>(1)
             << QStringList{QStringLiteral("Wanjik\u0169"), QStringLiteral("Kamau"),
-                           QStringLiteral("0712"), QStringLiteral("a.png")};
+                           QStringLiteral("0712"), QStringLiteral("a.png")}
+            << QString();
         QTest::newRow("image missing, phone a number, lname null")
             << QByteArray(R"({"code":1,"message":"Welcome","userdetails":[{"fname":"Ann",)"
                           R"("lname":null,"phone":254712}]})")
             << true << std::optional<int>(1)
             << QStringList{QStringLiteral("Ann"), QStringLiteral("null"), QStringLiteral("254712"),
-                           QStringLiteral("null")};
+                           QStringLiteral("null")}
+            << QString();
         QTest::newRow("details first, code last")
             << QByteArray(R"({"userdetails":[{"image":"b.png","phone":"0723","lname":"Otieno",)"
                           R"("fname":"Achieng","extra":[1,{"a":2}]},{"fname":"other"}],)"
                           R"("message":"Welcome","code":1})")
             << true << std::optional<int>(1)
             << QStringList{QStringLiteral("Achieng"), QStringLiteral("Otieno"),
-                           QStringLiteral("0723"), QStringLiteral("b.png")};
+                           QStringLiteral("0723"), QStringLiteral("b.png")}
+            << QString();
         QTest::newRow("refused, details not read")
             << QByteArray(R"({"code":0,"message":"Wrong PIN","userdetails":"none"})") << true
-            << std::optional<int>(0) << QStringList();
+            << std::optional<int>(0) << QStringList() << QString();
         QTest::newRow("refused") << QByteArray(R"({"code":5,"message":"Wrong PIN"})") << true
-                                 << std::optional<int>(5) << QStringList();
+                                 << std::optional<int>(5) << QStringList() << QString();
         QTest::newRow("code 1 without details")
             << QByteArray(R"({"code":1,"message":"Welcome","userdetails":[]})") << false
-            << std::optional<int>() << QStringList();
+            << std::optional<int>() << QStringList() << QString();
     }
 
     void loginAnswer()
@@ -546,6 +568,7 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(std::optional<int>, code);
         QFETCH(QStringList, user);
+        QFETCH(QString, token);
 
         ScriptedServer server;
         server.useAsService();
@@ -567,6 +590,7 @@ private slots:
             QCOMPARE(QStringList({details.fname, details.lname, details.phone, details.image}),
                      user);
         }
+        QCOMPARE(answer.value().token, token);
     }
 
     // Whatever the endpoint, an answer that does not read gives people the same sentence and

@@ -391,8 +391,7 @@ private slots:
                                                      {"type", "Interest Payment"},
                                                      {"description", "corrected"},
                                                      {"code", "-"},
-                                                     {"tid", "55"},
-                                                     {"actor", phone}}));
+                                                     {"tid", "55"}}));
         // A refusal shows the error icon and still reloads on "Ok".
         QCOMPARE(feedback.lastKind(), ScreenState::ResultKind::Error);
         QCOMPARE(feedback.lastTitle(), QStringLiteral("Update Transaction"));
@@ -437,7 +436,7 @@ private slots:
         QCOMPARE(m_state->busyHeading(), QStringLiteral("Delete Transaction"));
         QTRY_COMPARE(feedback.dialogs(), 1);
         QCOMPARE(Fixtures::formFields(m_server->requestsTo("deltransaction.php").first().body),
-                 (QList<std::pair<QString, QString>>{{"tid", "9"}, {"actor", phone}}));
+                 (QList<std::pair<QString, QString>>{{"tid", "9"}}));
         QCOMPARE(feedback.lastTitle(), QStringLiteral("Transaction"));
 
         m_state->acknowledgeResult();
