@@ -10,6 +10,7 @@
 #include "categorytransactions.h"
 #include "endpoints.h"
 #include "listmodeltyped.h"
+#include "memorypolicy.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -322,8 +323,10 @@ int main(int argc, char **argv)
     const QByteArray residentFlag = "--resident=";
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
-        if (arg.startsWith(residentFlag))
+        if (arg.startsWith(residentFlag)) {
+            MemoryPolicy::returnLargeBlocks(); // as the app does at start
             return residentAboveIdle(arg.mid(residentFlag.size()).toInt());
+        }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,4 +1,5 @@
 #include "appfonts.h"
+#include "memorypolicy.h"
 #include "myhttpoverrides.h"
 #include "pushmessaging.h"
 #include "serviceaddress.h"
@@ -97,6 +98,7 @@ Options parseOptions(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    MemoryPolicy::returnLargeBlocks();
     const Options options = parseOptions(argc, argv);
     {
         // The built-in origin passes the same rule as one given at start.
