@@ -10,9 +10,13 @@
 #include "categorytransactions.h"
 #include "endpoints.h"
 #include "listmodeltyped.h"
+#include "memorypolicy.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -20,7 +24,10 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <memory>
 #include <random>
+
+#include <unistd.h>
 
 namespace {
 
@@ -35,56 +42,59 @@ QByteArray quoted(const QString &text)
 }
 
 // An answer like the service's: every value a JSON string, some names not ASCII.
+QByteArray makeCategoryAnswer(int count)
+{
+    const QStringList first{QStringLiteral("Wanjikũ"),  QStringLiteral("Otieno"),
+                            QStringLiteral("Achieng"),  QStringLiteral("Kamau"),
+                            QStringLiteral("Nyambura"), QStringLiteral("Kiprotich"),
+                            QStringLiteral("Zoë"),      QStringLiteral("Mũthoni")};
+    const QStringList last{QStringLiteral("Mwangi"), QStringLiteral("Odhiambo"),
+                           QStringLiteral("Wafula"), QStringLiteral("Njoroge"),
+                           QStringLiteral("Chebet"), QStringLiteral("Kĩmani")};
+    const QStringList types{QStringLiteral("Loan Payment"), QStringLiteral("Loan Interest"),
+                            QStringLiteral("Contribution Payment")};
+    QByteArray out = "[";
+    for (int i = 0; i < count; ++i) {
+        if (i)
+            out += ',';
+        const QString amount = QString::number(100 + (i * 37) % 50000) +
+                               (i % 2 ? QStringLiteral(".50") : QStringLiteral(".00"));
+        out += "{\"t_id\":" + quoted(QString::number(100000 + i));
+        out += ",\"t_type\":" + quoted(types[i % types.size()]);
+        out += ",\"amount\":" + quoted(amount);
+        out += ",\"loanID\":" + quoted(QStringLiteral("WM-%1").arg(i % 997));
+        out += ",\"description\":" +
+               quoted(i % 5 ? QStringLiteral(" ") : QStringLiteral("Paid through M-Pesa"));
+        out += ",\"created_date\":" + quoted(QStringLiteral("2024-%1-%2 10:%3:00")
+                                                 .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
+                                                 .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+                                                 .arg(i % 60, 2, 10, QLatin1Char('0')));
+        const int member = (i * 7) % members;
+        out += ",\"fname\":" + quoted(first[member % first.size()]);
+        out += ",\"lname\":" + quoted(last[member % last.size()]);
+        out += ",\"status\":" + quoted(QStringLiteral("Approved"));
+        out += ",\"isPaid\":" + quoted(i % 3 ? QStringLiteral("1") : QStringLiteral("0"));
+        out += ",\"receipt\":" + quoted(QStringLiteral("QK%1XZ").arg(i * 7919 % 1000000, 6, 10,
+                                                                     QLatin1Char('0')));
+        out += ",\"image\":" + quoted(QStringLiteral("user_%1.jpg").arg(member));
+        out += '}';
+    }
+    out += ']';
+    return out;
+}
+
 const QByteArray &categoryAnswer()
 {
-    static const QByteArray bytes = [] {
-        const QStringList first{QStringLiteral("Wanjikũ"),  QStringLiteral("Otieno"),
-                                QStringLiteral("Achieng"),  QStringLiteral("Kamau"),
-                                QStringLiteral("Nyambura"), QStringLiteral("Kiprotich"),
-                                QStringLiteral("Zoë"),      QStringLiteral("Mũthoni")};
-        const QStringList last{QStringLiteral("Mwangi"), QStringLiteral("Odhiambo"),
-                               QStringLiteral("Wafula"), QStringLiteral("Njoroge"),
-                               QStringLiteral("Chebet"), QStringLiteral("Kĩmani")};
-        const QStringList types{QStringLiteral("Loan Payment"), QStringLiteral("Loan Interest"),
-                                QStringLiteral("Contribution Payment")};
-        QByteArray out = "[";
-        for (int i = 0; i < transactionCount; ++i) {
-            if (i)
-                out += ',';
-            const QString amount = QString::number(100 + (i * 37) % 50000) +
-                                   (i % 2 ? QStringLiteral(".50") : QStringLiteral(".00"));
-            out += "{\"t_id\":" + quoted(QString::number(100000 + i));
-            out += ",\"t_type\":" + quoted(types[i % types.size()]);
-            out += ",\"amount\":" + quoted(amount);
-            out += ",\"loanID\":" + quoted(QStringLiteral("WM-%1").arg(i % 997));
-            out += ",\"description\":" +
-                   quoted(i % 5 ? QStringLiteral(" ") : QStringLiteral("Paid through M-Pesa"));
-            out += ",\"created_date\":" + quoted(QStringLiteral("2024-%1-%2 10:%3:00")
-                                                     .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
-                                                     .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
-                                                     .arg(i % 60, 2, 10, QLatin1Char('0')));
-            const int member = (i * 7) % members;
-            out += ",\"fname\":" + quoted(first[member % first.size()]);
-            out += ",\"lname\":" + quoted(last[member % last.size()]);
-            out += ",\"status\":" + quoted(QStringLiteral("Approved"));
-            out += ",\"isPaid\":" + quoted(i % 3 ? QStringLiteral("1") : QStringLiteral("0"));
-            out += ",\"receipt\":" + quoted(QStringLiteral("QK%1XZ").arg(i * 7919 % 1000000, 6, 10,
-                                                                         QLatin1Char('0')));
-            out += ",\"image\":" + quoted(QStringLiteral("user_%1.jpg").arg(member));
-            out += '}';
-        }
-        out += ']';
-        return out;
-    }();
+    static const QByteArray bytes = makeCategoryAnswer(transactionCount);
     return bytes;
 }
 
-HttpAnswer answer()
+HttpAnswer answer(const QByteArray &body = categoryAnswer())
 {
     HttpAnswer a;
     a.status = 200;
     a.contentType = "application/json; charset=utf-8";
-    a.body = categoryAnswer();
+    a.body = body;
     return a;
 }
 
@@ -264,12 +274,71 @@ void BM_KeystrokeVersusListModelBaseline(benchmark::State &state)
     pair.report(state, "category_ms", "baseline_ms");
 }
 
-} // namespace
-
 BENCHMARK(BM_QJsonDocumentFromJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnswerToFilledList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillVersusQJsonDocument)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CategorySearchKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeVersusListModelBaseline)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-BENCHMARK_MAIN();
+// Resident memory of this process, in bytes.
+double residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+// What an open list of count transactions keeps above the idle figure: the screen state is
+// made and idle is read once the answer's bytes have arrived; then the answer is read and
+// shown, and its bytes are let go as the transport lets them go. Run in a process of its own
+// per size, so that no earlier list has left memory behind.
+int residentAboveIdle(int count)
+{
+    const auto request =
+        Endpoints::transactionsByCategory(QStringLiteral("2"), QStringLiteral("48213"));
+    CategoryTransactionsState screen;
+    auto a = std::make_unique<HttpAnswer>(answer(makeCategoryAnswer(count)));
+    const double answerBytes = double(a->body.size());
+    const double idle = residentBytes();
+    fill(screen, request, *a);
+    a.reset();
+    const double open = residentBytes();
+    if (screen.transactions()->count() != count)
+        return 1;
+    std::printf("%6d transactions: answer %6.2f MiB, above idle %6.2f MiB, ratio %.2f\n", count,
+                answerBytes / 1048576, (open - idle) / 1048576, (open - idle) / answerBytes);
+    return 0;
+}
+
+} // namespace
+
+// --resident=N measures the memory of one open list of N transactions (see above); without
+// it, the benchmarks run and then the memory of 1,000, 10,000 and 50,000 is measured, each in
+// a fresh process.
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QByteArray residentFlag = "--resident=";
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg.startsWith(residentFlag)) {
+            MemoryPolicy::returnLargeBlocks(); // as the app does at start
+            return residentAboveIdle(arg.mid(residentFlag.size()).toInt());
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("\nResident memory above idle with the list open (ratio to the answer's size):\n");
+    std::fflush(stdout);
+    for (const int count : {1000, 10000, 50000}) {
+        QProcess one;
+        one.setProcessChannelMode(QProcess::ForwardedChannels);
+        one.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--resident=%1").arg(count)});
+        one.waitForFinished(120000);
+    }
+    return 0;
+}

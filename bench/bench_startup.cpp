@@ -15,7 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <numeric>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(KovaloPlugin)
 
@@ -53,20 +56,35 @@ double firstFrameMs(bool kovaloRoot)
     return drawn ? double(clock.nsecsElapsed()) / 1e6 : -1;
 }
 
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// The two alternate, so that both see the same machine state; the machine is shared, so the
+// medians (and their ratio) are the figures to read, the means only beside them.
 void BM_FirstFrame(benchmark::State &state)
 {
-    double bare = 0;
-    double login = 0;
+    std::vector<double> bare;
+    std::vector<double> login;
     for (auto _ : state) {
-        bare += firstFrameMs(false);
-        login += firstFrameMs(true);
+        bare.push_back(firstFrameMs(false));
+        login.push_back(firstFrameMs(true));
     }
-    const auto n = double(state.iterations());
-    state.counters["bare_ms"] = bare / n;
-    state.counters["login_ms"] = login / n;
-    state.counters["ratio"] = bare > 0 ? login / bare : 0;
+    const double bareMedian = median(bare);
+    const double loginMedian = median(login);
+    state.counters["bare_ms"] = bareMedian;
+    state.counters["login_ms"] = loginMedian;
+    state.counters["ratio"] = bareMedian > 0 ? loginMedian / bareMedian : 0;
+    const double bareSum = std::accumulate(bare.begin(), bare.end(), 0.0);
+    const double loginSum = std::accumulate(login.begin(), login.end(), 0.0);
+    state.counters["ratio_of_means"] = bareSum > 0 ? loginSum / bareSum : 0;
 }
-BENCHMARK(BM_FirstFrame)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrame)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

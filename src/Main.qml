@@ -23,9 +23,14 @@ ApplicationWindow {
         focus: true
     }
 
-    PushBanner {
-        id: pushBanner
-        objectName: "pushBanner"
+    // Made when the first message arrives.
+    property PushBanner pushBanner: null
+
+    Component {
+        id: pushBannerComponent
+        PushBanner {
+            objectName: "pushBanner"
+        }
     }
 
     // Only platforms with push messaging subscribe; a notification that was tapped brings the
@@ -34,7 +39,9 @@ ApplicationWindow {
         target: PushMessaging.available ? PushMessaging : null
 
         function onForegroundMessage(title, body) {
-            pushBanner.showMessage(title, body)
+            if (!root.pushBanner)
+                root.pushBanner = pushBannerComponent.createObject(root.contentItem)
+            root.pushBanner.showMessage(title, body)
         }
     }
 }

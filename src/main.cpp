@@ -1,4 +1,5 @@
 #include "appfonts.h"
+#include "memorypolicy.h"
 #include "myhttpoverrides.h"
 #include "pushmessaging.h"
 #include "serviceaddress.h"
@@ -40,6 +41,7 @@ struct Options
     QString screenshot;
     int screenshotDelayMs = 3000;
     bool quitAfterScreenshot = false;
+    bool quitAfterFirstFrame = false;
 };
 
 void setApplicationNames()
@@ -74,7 +76,11 @@ Options parseOptions(int argc, char *argv[])
         QStringLiteral("MS"), QStringLiteral("3000"));
     const QCommandLineOption quitOption(QStringLiteral("quit-after-screenshot"),
                                         QStringLiteral("Quit once the screenshot is saved."));
-    parser.addOptions({originOption, screenshotOption, delayOption, quitOption});
+    const QCommandLineOption firstFrameOption(
+        QStringLiteral("quit-after-first-frame"),
+        QStringLiteral("Quit with exit code 0 once the first frame is drawn (start-up "
+                       "measurements, bench/startup.sh)."));
+    parser.addOptions({originOption, screenshotOption, delayOption, quitOption, firstFrameOption});
     parser.process(parseApp);
 
     Options options;
@@ -84,6 +90,7 @@ Options parseOptions(int argc, char *argv[])
     options.screenshot = parser.value(screenshotOption);
     options.screenshotDelayMs = parser.value(delayOption).toInt();
     options.quitAfterScreenshot = parser.isSet(quitOption);
+    options.quitAfterFirstFrame = parser.isSet(firstFrameOption);
     return options;
 }
 
@@ -91,6 +98,7 @@ Options parseOptions(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    MemoryPolicy::returnLargeBlocks();
     const Options options = parseOptions(argc, argv);
     {
         // The built-in origin passes the same rule as one given at start.
@@ -125,6 +133,15 @@ int main(int argc, char *argv[])
     if (engine.rootObjects().isEmpty())
         return 1;
 
+    if (options.quitAfterFirstFrame) {
+        // frameSwapped may come from the render thread; leave from the event loop.
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        if (!window)
+            return 1;
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); },
+            Qt::QueuedConnection);
+    }
     if (!options.screenshot.isEmpty())
         scheduleScreenshot(engine, options.screenshot, options.screenshotDelayMs,
                            options.quitAfterScreenshot);

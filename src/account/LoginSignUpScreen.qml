@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material.impl
 import Kovalo
 
 // The first screen: the coloured header, the card with the login and sign-up forms, the
@@ -105,20 +104,21 @@ ScreenPage {
         textStyle: Theme.hiText
     }
 
-    // The shadow is drawn by a twin below the card, so the card's text is not rendered
-    // through a layer.
-    Rectangle {
-        x: card.x
-        y: card.y
-        width: card.width
-        height: card.height
-        radius: card.radius
-        color: card.color
-        layer.enabled: true
-        layer.effect: ElevationEffect {
-            elevation: 8
-        }
+    // The card's shadow: translucent rounded rectangles, each a little wider than the last,
+    // under the card and a little lower. Plain shapes, so the first frame needs no layer.
+    component ShadowRing: Rectangle {
+        property int spread
+        x: card.x - spread
+        y: card.y - spread + 4
+        width: card.width + 2 * spread
+        height: card.height + 2 * spread
+        radius: card.radius + spread
+        color: "#0b000000"
     }
+    ShadowRing { spread: 1 }
+    ShadowRing { spread: 3 }
+    ShadowRing { spread: 5 }
+    ShadowRing { spread: 8 }
 
     Rectangle {
         id: card

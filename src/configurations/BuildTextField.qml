@@ -21,7 +21,9 @@ TextField {
     // The keyboard a screen asks for; obscured fields add their own privacy hints.
     property int keyboardHints: Qt.ImhNone
 
-    readonly property alias editMenu: menu
+    // Made the first time it is opened: most fields never show it, and a menu with its items
+    // costs every screen's first frame as much as the field itself.
+    property Menu editMenu: null
 
     echoMode: obscured ? TextInput.Password : TextInput.Normal
     passwordCharacter: "•"
@@ -81,7 +83,9 @@ TextField {
     }
 
     function openEditMenu(x, y) {
-        menu.popup(field, x === undefined ? 0 : x, y === undefined ? field.height : y)
+        if (!editMenu)
+            editMenu = menuComponent.createObject(field)
+        editMenu.popup(field, x === undefined ? 0 : x, y === undefined ? field.height : y)
     }
 
     TapHandler {
@@ -94,41 +98,45 @@ TextField {
         onLongPressed: field.openEditMenu(point.position.x, point.position.y)
     }
 
-    Menu {
-        id: menu
-        objectName: "editMenu"
+    Component {
+        id: menuComponent
 
-        readonly property var actions: field.obscured ? ["paste", "selectAll"]
-                                                      : ["copy", "cut", "paste", "selectAll"]
-        readonly property var titles: ({ copy: "Copy", cut: "Cut", paste: "Paste",
-                                         selectAll: "Select all" })
+        Menu {
+            id: menu
+            objectName: "editMenu"
 
-        Instantiator {
-            model: menu.actions
-            delegate: MenuItem {
-                required property string modelData
-                objectName: modelData
-                text: menu.titles[modelData]
-                enabled: {
-                    if (modelData === "copy" || modelData === "cut")
-                        return field.selectedText.length > 0
-                    if (modelData === "paste")
-                        return field.canPaste
-                    return field.length > 0
+            readonly property var actions: field.obscured ? ["paste", "selectAll"]
+                                                          : ["copy", "cut", "paste", "selectAll"]
+            readonly property var titles: ({ copy: "Copy", cut: "Cut", paste: "Paste",
+                                             selectAll: "Select all" })
+
+            Instantiator {
+                model: menu.actions
+                delegate: MenuItem {
+                    required property string modelData
+                    objectName: modelData
+                    text: menu.titles[modelData]
+                    enabled: {
+                        if (modelData === "copy" || modelData === "cut")
+                            return field.selectedText.length > 0
+                        if (modelData === "paste")
+                            return field.canPaste
+                        return field.length > 0
+                    }
+                    onTriggered: {
+                        if (modelData === "copy")
+                            field.copy()
+                        else if (modelData === "cut")
+                            field.cut()
+                        else if (modelData === "paste")
+                            field.paste()
+                        else
+                            field.selectAll()
+                    }
                 }
-                onTriggered: {
-                    if (modelData === "copy")
-                        field.copy()
-                    else if (modelData === "cut")
-                        field.cut()
-                    else if (modelData === "paste")
-                        field.paste()
-                    else
-                        field.selectAll()
-                }
+                onObjectAdded: (index, object) => menu.insertItem(index, object)
+                onObjectRemoved: (index, object) => menu.takeItem(index)
             }
-            onObjectAdded: (index, object) => menu.insertItem(index, object)
-            onObjectRemoved: (index, object) => menu.takeItem(index)
         }
     }
 }

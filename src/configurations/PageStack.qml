@@ -22,42 +22,35 @@ StackView {
     initialItem: LoginSignUpScreen {}
     Component.onCompleted: Navigator.reset()
 
-    Component { id: groupsPage; MyGroups {} }
-    Component { id: workspacePage; Workspace {} }
-    Component { id: profilePage; Profile {} }
-    Component { id: addTransactionPage; AddTransaction {} }
-    Component { id: categoryTransactionsPage; CategoryTransactions {} }
-    Component { id: pendingTransactionsPage; ManagePersonalPendingTransactions {} }
-    Component { id: allMembersPage; AllMembers {} }
-    Component { id: adminPanelPage; AdminPanel {} }
-    Component { id: manageTransactionsPage; ManageTransactions {} }
-    Component { id: groupSettingsPage; GroupSettings {} }
-    Component { id: memberManagementPage; MemberManagement {} }
-    Component { id: reportViewerPage; ReportViewer {} }
-
-    function componentFor(page) {
+    // Pages by file, not by type: a page's QML (and whatever it imports, such as the PDF
+    // viewer) is loaded the first time it is opened, not before the login screen is drawn.
+    function urlFor(page) {
         switch (page) {
-        case Navigator.Groups: return groupsPage
-        case Navigator.Workspace: return workspacePage
-        case Navigator.Profile: return profilePage
-        case Navigator.AddTransaction: return addTransactionPage
-        case Navigator.CategoryTransactions: return categoryTransactionsPage
-        case Navigator.PendingTransactions: return pendingTransactionsPage
-        case Navigator.AllMembers: return allMembersPage
-        case Navigator.AdminPanel: return adminPanelPage
-        case Navigator.ManageTransactions: return manageTransactionsPage
-        case Navigator.GroupSettings: return groupSettingsPage
-        case Navigator.MemberManagement: return memberManagementPage
-        case Navigator.ReportViewer: return reportViewerPage
+        case Navigator.Groups: return Qt.resolvedUrl("../groups/MyGroups.qml")
+        case Navigator.Workspace: return Qt.resolvedUrl("../groups/Workspace.qml")
+        case Navigator.Profile: return Qt.resolvedUrl("../account/Profile.qml")
+        case Navigator.AddTransaction: return Qt.resolvedUrl("../transactions/AddTransaction.qml")
+        case Navigator.CategoryTransactions:
+            return Qt.resolvedUrl("../transactions/CategoryTransactions.qml")
+        case Navigator.PendingTransactions:
+            return Qt.resolvedUrl("../transactions/ManagePersonalPendingTransactions.qml")
+        case Navigator.AllMembers: return Qt.resolvedUrl("../administration/AllMembers.qml")
+        case Navigator.AdminPanel: return Qt.resolvedUrl("../administration/AdminPanel.qml")
+        case Navigator.ManageTransactions:
+            return Qt.resolvedUrl("../transactions/ManageTransactions.qml")
+        case Navigator.GroupSettings: return Qt.resolvedUrl("../administration/GroupSettings.qml")
+        case Navigator.MemberManagement:
+            return Qt.resolvedUrl("../administration/MemberManagement.qml")
+        case Navigator.ReportViewer: return Qt.resolvedUrl("../reports/ReportViewer.qml")
         }
-        return null
+        return ""
     }
 
     Connections {
         target: Navigator
 
         function onPushRequested(page, properties) {
-            stack.push(stack.componentFor(page), properties)
+            stack.push(stack.urlFor(page), properties)
         }
         function onPopRequested() {
             stack.pop()

@@ -81,13 +81,17 @@ protected:
 
 private:
     void rebuildShown(std::vector<int> &shown) const;
+    void matchRecords(const QString &needle);
 
     QList<QByteArray> m_roleNames;
     QStringList m_sortKeyNames;
 
     int m_recordCount = 0;
-    // searchFieldCount() lower-cased texts per record, record after record.
-    std::vector<QString> m_searchTexts;
+    // The lower-cased search texts of every record, record after record, each field followed
+    // by a separator, in one block: a keystroke is one scan of it. m_searchStart[r] is where
+    // record r's texts begin (one more entry marks the end).
+    QString m_searchTexts;
+    std::vector<qsizetype> m_searchStart;
     // Every record, in the present order.
     std::vector<int> m_order;
     // Whether each record matches the present search.

@@ -20,8 +20,10 @@ simdjson::ondemand::parser &threadParser()
     return parser;
 }
 
-// Buffers above this size are let go after use rather than kept for the next answer.
-constexpr size_t keptBufferBytes = size_t(8) << 20;
+// The copy and the parser are kept for the next answer up to this size; after a larger
+// answer both are let go, so that an open list holds its records and not twice its answer's
+// size in parse buffers.
+constexpr size_t keptBufferBytes = size_t(1) << 20;
 
 std::string &threadBuffer()
 {
@@ -119,6 +121,14 @@ RepeatScope::~RepeatScope()
 {
     recentTexts().clear();
     recentTexts().shrink_to_fit();
+}
+
+BufferScope::~BufferScope()
+{
+    if (threadBuffer().capacity() > keptBufferBytes)
+        std::string().swap(threadBuffer());
+    if (threadParser().capacity() > keptBufferBytes)
+        threadParser() = simdjson::ondemand::parser();
 }
 
 QString repeatedText(int slot, std::string_view first, std::string_view second, bool joined)
@@ -249,9 +259,6 @@ Document::Document(QByteArrayView json)
 {
     std::string &buffer = threadBuffer();
     const auto size = static_cast<size_t>(json.size());
-    if (buffer.capacity() > keptBufferBytes &&
-        buffer.capacity() > size + simdjson::SIMDJSON_PADDING)
-        std::string().swap(buffer);
     buffer.reserve(size + simdjson::SIMDJSON_PADDING);
     buffer.assign(json.data(), size);
     m_error = threadParser()

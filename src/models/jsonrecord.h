@@ -168,11 +168,20 @@ template <typename Each> bool readMembers(Object &object, Each &&each, QString &
     return true;
 }
 
+// Lets the per-thread copy and parser go when the last answer made them large; made before a
+// Document and so ended after it.
+struct BufferScope
+{
+    BufferScope() = default;
+    ~BufferScope();
+    BufferScope(const BufferScope &) = delete;
+    BufferScope &operator=(const BufferScope &) = delete;
+};
+
 // One parsed document. simdjson needs SIMDJSON_PADDING readable bytes after the text, so the
 // text is copied into a padded buffer. The buffer and the parser are kept per thread and
-// reused from one answer to the next (a fresh multi-megabyte block costs more in page faults
-// than the copy); a Document must therefore not be made while another one of the same thread
-// is still alive.
+// reused from one answer to the next, up to a megabyte (a BufferScope lets larger ones go); a
+// Document must therefore not be made while another one of the same thread is still alive.
 class Document
 {
 public:
@@ -210,6 +219,7 @@ QString tooManyElements(size_t count, qsizetype textSize);
 template <typename T, typename Read>
 Result<QList<T>> parseList(QByteArrayView json, const Read &read, const QString &what)
 {
+    const BufferScope buffers;
     const RepeatScope repeats;
     Document document(json);
     simdjson::ondemand::array array;
@@ -260,6 +270,7 @@ Result<QList<T>> parseList(QByteArrayView json, ReadFn<T> read, const QString &w
 template <typename T, typename Read>
 Result<T> parseObject(QByteArrayView json, const Read &read, const QString &what)
 {
+    const BufferScope buffers;
     const RepeatScope repeats;
     Document document(json);
     Object object;

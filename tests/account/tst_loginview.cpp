@@ -174,6 +174,8 @@ private slots:
         QVERIFY(root.type(field, QStringLiteral("4321")));
         QCOMPARE(root.find(field)->property("displayText").toString(),
                  obscured ? QStringLiteral("\u2022\u2022\u2022\u2022") : QStringLiteral("4321"));
+        QVERIFY(QMetaObject::invokeMethod(root.find(field), "openEditMenu", Q_ARG(QVariant, 0),
+                                          Q_ARG(QVariant, 0)));
         auto *menu = qvariant_cast<QObject *>(root.find(field)->property("editMenu"));
         QVERIFY(menu);
         const QStringList actions = menu->property("actions").toStringList();

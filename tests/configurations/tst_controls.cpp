@@ -196,10 +196,12 @@ private slots:
         QCOMPARE(hints.testFlag(Qt::ImhSensitiveData), obscured);
         QCOMPARE(hints.testFlag(Qt::ImhNoPredictiveText), obscured);
 
-        auto *menu = qvariant_cast<QObject *>(field->property("editMenu"));
-        QVERIFY(menu);
+        // Made when first opened, not with the field.
+        QVERIFY(!qvariant_cast<QObject *>(field->property("editMenu")));
         QVERIFY(QMetaObject::invokeMethod(field, "openEditMenu", Q_ARG(QVariant, 0),
                                           Q_ARG(QVariant, 0)));
+        auto *menu = qvariant_cast<QObject *>(field->property("editMenu"));
+        QVERIFY(menu);
         QTRY_VERIFY(isOpen(menu));
         QCOMPARE(menuActions(menu), actions);
         QMetaObject::invokeMethod(menu, "close");

@@ -140,6 +140,10 @@ private slots:
         QTest::newRow("inside a name") << "WAD" << QStringList{"Zawadi"};
         QTest::newRow("code only") << "0005" << QStringList{"Bidii"};
         QTest::newRow("across a name and a code matches nothing") << "i5" << QStringList{};
+        QTest::newRow("across the end of one record and the next matches nothing")
+            << "10001mama" << QStringList{};
+        QTest::newRow("a control character matches only itself")
+            << QStringLiteral("i\u00005") << QStringList{};
         QTest::newRow("nothing") << "xyz" << QStringList{};
     }
     void search()
@@ -199,24 +203,34 @@ private slots:
         QCOMPARE(ordered.size(), 1);
     }
 
-    // Texts that share long beginnings, differ only in length, or leave the Latin-1 range.
+    // Texts that share long beginnings, differ only in length, or leave the Latin-1 range; the
+    // Latin-1 texts alone, whose keys are packed a byte per character.
     void textOrderIsCharacterCodeOrder_data()
     {
+        QTest::addColumn<QStringList>("names");
         QTest::addColumn<bool>("descending");
-        QTest::newRow("ascending") << false;
-        QTest::newRow("descending") << true;
+        const QStringList latin1 = {
+            QStringLiteral("SAVINGS GROUP OF NAIROBI B"), QStringLiteral("SAVINGS GROUP OF NAIROBI A"),
+            QStringLiteral("SAVINGS"),                    QStringLiteral("SAVINGS GROUP OF NAIROBI"),
+            QStringLiteral("Savings"),                    QString(),
+            QStringLiteral("\u00c9lan"),                  QStringLiteral("\u00e9a"),
+            QStringLiteral("z\u00ff"),                    QStringLiteral("z\u00ff\u00ff"),
+            QStringLiteral("SAVINGS GROUP OF NAIROBI A"), QString(QChar(0)) + QStringLiteral("x"),
+            QString(QChar(0)),
+        };
+        const QStringList wide = latin1 + QStringList{QStringLiteral("z\U0001F600"),
+                                                      QStringLiteral("z\uFFFF"),
+                                                      QStringLiteral("SAVINGS GROUP \u0100")};
+        for (const bool descending : {false, true}) {
+            const char *order = descending ? "descending" : "ascending";
+            QTest::addRow("Latin-1, %s", order) << latin1 << descending;
+            QTest::addRow("beyond Latin-1, %s", order) << wide << descending;
+        }
     }
     void textOrderIsCharacterCodeOrder()
     {
+        QFETCH(QStringList, names);
         QFETCH(bool, descending);
-        const QStringList names = {
-            QStringLiteral("SAVINGS GROUP B"), QStringLiteral("SAVINGS GROUP A"),
-            QStringLiteral("SAVINGS"),         QStringLiteral("SAVINGS GROUP"),
-            QStringLiteral("Savings"),         QString(),
-            QStringLiteral("\u00c9lan"),       QStringLiteral("\u00e9a"),
-            QStringLiteral("z\U0001F600"),     QStringLiteral("z\uFFFF"),
-            QStringLiteral("SAVINGS GROUP A"), QString(QChar(0)) + QStringLiteral("x"),
-        };
         QList<Entry> entries;
         for (const QString &name : names)
             entries.append({name, {}, 0});

@@ -66,11 +66,12 @@ private slots:
         Root root(&push);
         QVERIFY(root.window());
         QVERIFY(QTest::qWaitForWindowExposed(root.window()));
-        auto *banner = root.find<QObject>(QStringLiteral("pushBanner"));
-        QVERIFY(banner);
-        QVERIFY(!banner->property("visible").toBool());
+        // Made when the first message arrives.
+        QVERIFY(!root.find<QObject>(QStringLiteral("pushBanner")));
 
         push.deliver(title, body);
+        QObject *banner = nullptr;
+        QTRY_VERIFY((banner = root.find<QObject>(QStringLiteral("pushBanner"))));
         QTRY_VERIFY(banner->property("opened").toBool());
         auto *titleLine = root.find(QStringLiteral("pushBannerTitle"));
         auto *bodyLine = root.find(QStringLiteral("pushBannerBody"));
@@ -91,14 +92,10 @@ private slots:
         Root root(&absent);
         QVERIFY(root.window());
         QVERIFY(QTest::qWaitForWindowExposed(root.window()));
-        auto *banner = root.find<QObject>(QStringLiteral("pushBanner"));
-        QVERIFY(banner);
-
-        // Even a message that somehow arrives is not subscribed to.
+        // Even a message that somehow arrives is not subscribed to: no banner is made.
         emit absent.foregroundMessage(QStringLiteral("Contribution"), QStringLiteral("approved"));
         QTest::qWait(50);
-        QVERIFY(!banner->property("visible").toBool());
-        QVERIFY(!banner->property("opened").toBool());
+        QVERIFY(!root.find<QObject>(QStringLiteral("pushBanner")));
     }
 };
 
