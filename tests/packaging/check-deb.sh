@@ -50,6 +50,7 @@ expected_files=(
   "usr/share/icons/hicolor/scalable/apps/$id.svg"
   usr/share/doc/kovalo/copyright
   usr/share/doc/kovalo/changelog.gz
+  usr/share/man/man1/kovalo.1.gz
 )
 for n in "${sizes[@]}"; do expected_files+=("usr/share/icons/hicolor/${n}x${n}/apps/$id.png"); done
 actual=$(cd "$root" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
@@ -112,7 +113,8 @@ if [ "$with_devserver" = 1 ] && [ -f "$dev_deb" ]; then
   dpkg -x "$dev_deb" "$dev_root"
   actual=$(cd "$dev_root" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
   wanted=$(printf '%s\n' usr/bin/kovalo-devserver usr/share/doc/kovalo-devserver/copyright \
-             usr/share/doc/kovalo-devserver/changelog.gz | sort)
+             usr/share/doc/kovalo-devserver/changelog.gz usr/share/man/man1/kovalo-devserver.1.gz |
+           sort)
   if [ "$actual" = "$wanted" ]; then
     pass "the devserver package holds exactly the service and its docs"
   else
