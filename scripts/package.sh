@@ -20,7 +20,7 @@ rm -rf "$out/_CPack_Packages"
 status=0
 for deb in "$out"/*.deb; do
   echo "lintian $(basename "$deb")"
-  report=$(lintian --no-tag-display-limit "$deb" 2>&1) || true
+  report=$(lintian --tag-display-limit 0 "$deb" 2>&1) || true
   [ -n "$report" ] && echo "$report"
   if grep -q '^E:' <<<"$report"; then status=1; fi
 done

@@ -130,7 +130,7 @@ fi
 # --- lintian -----------------------------------------------------------------------------
 for deb in "${expected_debs[@]}"; do
   [ -f "$deb" ] || continue
-  report=$(lintian --no-tag-display-limit "$deb" 2>&1)
+  report=$(lintian --tag-display-limit 0 "$deb" 2>&1)
   [ -n "$report" ] && sed 's/^/    /' <<<"$report"
   check "lintian reports no error on ${deb##*/}" test -z "$(grep '^E:' <<<"$report")"
 done
