@@ -18,7 +18,7 @@ packages=(
   libbenchmark-dev googletest
   xvfb xauth libgl1-mesa-dri libegl1 libxkbcommon-x11-0 libxcb-cursor0
   fonts-dejavu-core fonts-material-design-icons-iconfont poppler-utils
-  librsvg2-bin desktop-file-utils appstream dpkg-dev fakeroot lintian file
+  librsvg2-bin desktop-file-utils appstream dpkg-dev lintian file
 )
 
 missing=()
