@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Kovalo needs on Debian 12, only what is missing:
+# Installs what building, running, testing and packaging Kovalo needs on Debian 12, only what
+# is missing:
 # the Debian packages (through sudo when not root) and the Varela Round font (npm registry).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,10 +13,12 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qtquick-pdf qml6-module-qtquick-shapes qml6-module-qt-labs-platform qml6-module-qttest
+  qml6-module-qt-labs-folderlistmodel
   libsimdjson-dev libcpp-httplib-dev libsodium-dev libsqlite3-dev libssl-dev openssl
   libbenchmark-dev googletest
   xvfb xauth libgl1-mesa-dri libegl1 libxkbcommon-x11-0 libxcb-cursor0
   fonts-dejavu-core fonts-material-design-icons-iconfont poppler-utils
+  librsvg2-bin desktop-file-utils appstream dpkg-dev lintian file
 )
 
 missing=()
