@@ -192,7 +192,7 @@ private slots:
         server.enqueue(Reply::json(200, R"({"code":1,"message":"ok"})"));
         QPointer<QObject> context = new QObject;
         bool called = false;
-        Endpoints::send(Endpoints::deleteTransaction(QStringLiteral("9"), QStringLiteral("0712345678")), context.data(),
+        Endpoints::send(Endpoints::deleteTransaction(QStringLiteral("9")), context.data(),
                         [&called, context](Result<CommandAnswer> result) {
                             called = result.ok();
                             delete context.data();
