@@ -27,7 +27,6 @@ TextField {
     signal submitted()
 
     Accessible.name: hint.trim()
-    Accessible.passwordEdit: obscured
     Keys.onReturnPressed: event => field.submitOrPass(event)
     Keys.onEnterPressed: event => field.submitOrPass(event)
 
