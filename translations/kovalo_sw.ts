@@ -76,7 +76,7 @@
     <name>GroupCard</name>
     <message>
         <source>GROUP CODE: </source>
-        <translation>NAMBARI YA KIKUNDI: </translation>
+        <translation>NAMBA YA KIKUNDI: </translation>
     </message>
     <message>
         <source>Logo of %1</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source> Group code or Group Name</source>
-        <translation> Nambari au jina la kikundi</translation>
+        <translation> Namba au jina la kikundi</translation>
     </message>
     <message>
         <source>You have not created or joined any group yet..</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Join An Existing Chama Group using the Group Code you received from your Group Leader - the person who invited you.</source>
-        <translation>Jiunge na kikundi cha chama kilichopo kwa nambari ya kikundi uliyopewa na kiongozi wa kikundi - mtu aliyekualika.</translation>
+        <translation>Jiunge na kikundi cha chama kilichopo kwa namba ya kikundi uliyopewa na kiongozi wa kikundi - mtu aliyekualika.</translation>
     </message>
     <message>
         <source>Join A Group</source>
@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>Create a new Chama Group and invite members to join using the Group Code that will be generated.</source>
-        <translation>Unda kikundi kipya cha chama na uwaalike wanachama wajiunge kwa nambari ya kikundi itakayotolewa.</translation>
+        <translation>Unda kikundi kipya cha chama na uwaalike wanachama wajiunge kwa namba ya kikundi itakayotolewa.</translation>
     </message>
     <message>
         <source>Create New Group</source>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Group Code</source>
-        <translation>Nambari ya kikundi</translation>
+        <translation>Namba ya kikundi</translation>
     </message>
 </context>
 <context>
@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>Provide the 5-digit group code</source>
-        <translation>Andika nambari ya kikundi yenye tarakimu 5</translation>
+        <translation>Andika namba ya kikundi yenye tarakimu 5</translation>
     </message>
     <message>
         <source>Please wait as we add you to the group..</source>
@@ -659,11 +659,11 @@
     </message>
     <message>
         <source>Loans Taken</source>
-        <translation>Mikopo iliyochukuliwa</translation>
+        <translation>Mikopo iliyotolewa</translation>
     </message>
     <message>
         <source>All loans taken by members</source>
-        <translation>Mikopo yote iliyochukuliwa na wanachama</translation>
+        <translation>Mikopo yote waliyochukua wanachama</translation>
     </message>
     <message>
         <source>Loans You Took</source>
@@ -723,7 +723,7 @@
     </message>
     <message>
         <source>Unpaid Loans</source>
-        <translation>Mikopo ambayo haijalipwa</translation>
+        <translation>Mikopo isiyolipwa</translation>
     </message>
     <message>
         <source>Loans yet to be paid by members</source>
@@ -731,7 +731,7 @@
     </message>
     <message>
         <source>Your Unpaid Loans</source>
-        <translation>Mikopo yako ambayo haijalipwa</translation>
+        <translation>Mikopo unayodaiwa</translation>
     </message>
     <message>
         <source>All Loans you are yet to pay</source>
@@ -739,7 +739,7 @@
     </message>
     <message>
         <source>Unpaid Interest</source>
-        <translation>Riba ambayo haijalipwa</translation>
+        <translation>Riba isiyolipwa</translation>
     </message>
     <message>
         <source>Interest yet to be paid by members</source>
@@ -747,7 +747,7 @@
     </message>
     <message>
         <source>Your Unpaid Interests</source>
-        <translation>Riba yako ambayo haijalipwa</translation>
+        <translation>Riba unayodaiwa</translation>
     </message>
     <message>
         <source>All Interests you are yet to pay</source>
@@ -755,7 +755,7 @@
     </message>
     <message>
         <source>Unpaid Fines</source>
-        <translation>Faini ambazo hazijalipwa</translation>
+        <translation>Faini zisizolipwa</translation>
     </message>
     <message>
         <source>Fines yet to be paid by members</source>
@@ -763,7 +763,7 @@
     </message>
     <message>
         <source>Your Unpaid Fines</source>
-        <translation>Faini zako ambazo hazijalipwa</translation>
+        <translation>Faini unazodaiwa</translation>
     </message>
     <message>
         <source>All Fines you are yet to pay</source>

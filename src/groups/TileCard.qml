@@ -47,12 +47,17 @@ ItemDelegate {
                 Layout.fillWidth: true
                 text: tile.modelData.title.toUpperCase()
                 textStyle: Theme.labelPriSmallColorText
+                // A longer language wraps before it cuts.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
             StyledText {
                 Layout.fillWidth: true
                 text: tile.modelData.description
                 textStyle: Theme.verysmallText
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
         }

@@ -316,7 +316,7 @@ private slots:
             QCOMPARE(scene.item(QStringLiteral("joinGroupButton"))->property("text").toString(),
                      QStringLiteral("Jiunge na kikundi"));
             QCOMPARE(scene.item(QStringLiteral("groupCodeText"))->property("text").toString(),
-                     QStringLiteral("NAMBARI YA KIKUNDI: 48213"));
+                     QStringLiteral("NAMBA YA KIKUNDI: 48213"));
             QCOMPARE(scene.item(QStringLiteral("headerTitle"))->property("text").toString(),
                      QStringLiteral("Vikundi vyako (2)"));
         }
