@@ -134,8 +134,7 @@ void LoginSignUpScreenState::login()
 
 void LoginSignUpScreenState::signIn()
 {
-    showLoading(tr("Please wait as we authenticate you"),
-                tr("Authentication"));
+    showLoading(tr("Please wait as we authenticate you"), tr("Authentication"));
     Endpoints::send(Endpoints::login(m_phoneNumber, m_pin, m_key), this,
                     [this](const Result<LoginAnswer> &result) { loginAnswered(result); });
 }
@@ -161,10 +160,12 @@ void LoginSignUpScreenState::loginAnswered(const Result<LoginAnswer> &result)
         return;
     }
     case kRefusedClear:
-        showResult(ResultKind::Error, tr(kLoginTitle), answer.message, [this] { clearPhoneAndPin(); });
+        showResult(ResultKind::Error, tr(kLoginTitle), answer.message,
+                   [this] { clearPhoneAndPin(); });
         return;
     case kRefusedClearAfter:
-        showResult(ResultKind::Info, tr(kLoginTitle), answer.message, [this] { clearPhoneAndPin(); });
+        showResult(ResultKind::Info, tr(kLoginTitle), answer.message,
+                   [this] { clearPhoneAndPin(); });
         return;
     default:
         showResult(ResultKind::Info, tr(kLoginTitle), answer.message);
@@ -234,17 +235,15 @@ void LoginSignUpScreenState::resetPasswordSubmit()
             showSnackbar(tr("Provide a valid Email address or Phone number"));
             return;
         }
-        showLoading(tr("Please wait as we send OTP to email .."),
-                    tr("Requesting.."));
+        showLoading(tr("Please wait as we send OTP to email .."), tr("Requesting.."));
     } else {
         if (m_newPin.isEmpty() || m_otp.isEmpty() || m_confirmNewPin.isEmpty() ||
             m_newPin.trimmed() != m_confirmNewPin.trimmed()) {
             showSnackbar(tr("OTP, New PIN and Confirm PIN cannot be empty. In "
-                                        "addition, New PIN and Confirm PIN must match."));
+                            "addition, New PIN and Confirm PIN must match."));
             return;
         }
-        showLoading(tr("Please wait as we reset your PIN..."),
-                    tr("Resetting..."));
+        showLoading(tr("Please wait as we reset your PIN..."), tr("Resetting..."));
     }
     resetPassword();
 }

@@ -13,27 +13,35 @@ QString noAnswerText(Failure::Kind kind)
 {
     switch (kind) {
     case Failure::Kind::Network:
-        return QCoreApplication::translate("ScreenState", "Could not reach the service. Check your connection and try again.");
+        return QCoreApplication::translate(
+            "ScreenState", "Could not reach the service. Check your connection and try again.");
     case Failure::Kind::Timeout:
-        return QCoreApplication::translate("ScreenState", "The service did not answer in time. Please try again.");
+        return QCoreApplication::translate("ScreenState",
+                                           "The service did not answer in time. Please try again.");
     case Failure::Kind::TooSlow:
-        return QCoreApplication::translate("ScreenState", "The service is answering too slowly, so the request was "
-                              "stopped. Please try again later.");
+        return QCoreApplication::translate(
+            "ScreenState", "The service is answering too slowly, so the request was "
+                           "stopped. Please try again later.");
     case Failure::Kind::UnsafeAddress:
-        return QCoreApplication::translate("ScreenState", "The service address is not safe (plain HTTP), so nothing was "
-                              "sent.");
+        return QCoreApplication::translate(
+            "ScreenState", "The service address is not safe (plain HTTP), so nothing was "
+                           "sent.");
     case Failure::Kind::Tls:
-        return QCoreApplication::translate("ScreenState", "The service's identity could not be verified, so nothing was "
-                              "sent. Check your connection and try again.");
+        return QCoreApplication::translate(
+            "ScreenState", "The service's identity could not be verified, so nothing was "
+                           "sent. Check your connection and try again.");
     case Failure::Kind::InsecureRedirect:
-        return QCoreApplication::translate("ScreenState", "The service sent the request to an address that is not safe, so "
-                              "it was stopped.");
+        return QCoreApplication::translate(
+            "ScreenState", "The service sent the request to an address that is not safe, so "
+                           "it was stopped.");
     case Failure::Kind::BadBody:
     case Failure::Kind::TooLarge:
-        return QCoreApplication::translate("ScreenState", "The service sent an answer that could not be read. Please try "
-                              "again.");
+        return QCoreApplication::translate(
+            "ScreenState", "The service sent an answer that could not be read. Please try "
+                           "again.");
     case Failure::Kind::LocalFile:
-        return QCoreApplication::translate("ScreenState", "The chosen file could not be read on this device.");
+        return QCoreApplication::translate("ScreenState",
+                                           "The chosen file could not be read on this device.");
     case Failure::Kind::HttpStatus:
         break;
     }

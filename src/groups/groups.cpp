@@ -106,8 +106,7 @@ QString MyGroupsState::memberCountLabel(const QString &groupMembers)
     const qlonglong count = groupMembers.trimmed().toLongLong(&isNumber);
     if (isNumber && count == 0)
         return tr(" NO MEMBER");
-    return groupMembers +
-           (isNumber && count >= 2 ? tr(" MEMBERS") : tr(" MEMBER"));
+    return groupMembers + (isNumber && count >= 2 ? tr(" MEMBERS") : tr(" MEMBER"));
 }
 
 void MyGroupsState::begin()
@@ -162,7 +161,7 @@ void MyGroupsState::openGroup(int row)
     if (group->userActive == QStringLiteral("0")) {
         showResult(ResultKind::Error, tr("Group Access"),
                    tr("You have been deactivated from the group. Please contact "
-                                  "your Group Admin"));
+                      "your Group Admin"));
         return;
     }
     // Opening never waits for the statistics call; its answer and failures do not matter.
@@ -201,8 +200,8 @@ void MyGroupsState::createGroup()
                         const std::optional<int> code = answer.value().code;
                         // 0 refused, 3 a group of that name exists: the list has not changed.
                         const bool reload = code != 0 && code != 3;
-                        showResult(kindOf(answer.value()), tr("Group"),
-                                   answer.value().message, [this, reload] {
+                        showResult(kindOf(answer.value()), tr("Group"), answer.value().message,
+                                   [this, reload] {
                                        setNameText({});
                                        setNumberText({});
                                        if (reload)
@@ -219,8 +218,7 @@ void MyGroupsState::joinPressed()
         showSnackbar(tr("Provide the 5-digit group code"));
         return;
     }
-    showLoading(tr("Please wait as we add you to the group.."),
-                tr("Joining Group"));
+    showLoading(tr("Please wait as we add you to the group.."), tr("Joining Group"));
     joinGroup();
 }
 
@@ -234,11 +232,10 @@ void MyGroupsState::joinGroup()
                 reportFailure(answer.failure(), FailurePolicy::Snackbar);
                 return;
             }
-            showResult(kindOf(answer.value()), tr("Join Group"), answer.value().message,
-                       [this] {
-                           setCodeText({});
-                           populateGroups();
-                           emit joinGroupFinished();
-                       });
+            showResult(kindOf(answer.value()), tr("Join Group"), answer.value().message, [this] {
+                setCodeText({});
+                populateGroups();
+                emit joinGroupFinished();
+            });
         });
 }

@@ -41,9 +41,8 @@ const QByteArray groupTotals =
     "\"total_repayed_loans\":\"2000\",\"total_taken_loans\":\"5000\",\"totalUnPaidLoans\":\"3000\","
     "\"interest_this_month\":\"20\"}]";
 
-const QByteArray personalTotals =
-    "[{\"total_contribution\":\"2500\",\"total_taken_loans\":\"900\","
-    "\"yourTotalUnPaidFines\":\"15\"}]";
+const QByteArray personalTotals = "[{\"total_contribution\":\"2500\",\"total_taken_loans\":\"900\","
+                                  "\"yourTotalUnPaidFines\":\"15\"}]";
 
 const QByteArray profile =
     "[{\"fname\":\"Amina\",\"lname\":\"Otieno\",\"email\":\"amina@example.com\","
@@ -58,8 +57,9 @@ QStringList namesOf(const QList<QQuickItem *> &items)
 {
     QStringList names;
     for (const QQuickItem *item : items)
-        names << (item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
-                                               : item->objectName());
+        names << (item->objectName().isEmpty()
+                      ? QString::fromLatin1(item->metaObject()->className())
+                      : item->objectName());
     return names;
 }
 
@@ -145,44 +145,74 @@ private slots:
         QTest::addColumn<QString>("popup");
 
         const QStringList none;
-        QTest::newRow("login") << QByteArray("LoginSignUpScreen") << none << "loginButton" << "" << "";
+        QTest::newRow("login") << QByteArray("LoginSignUpScreen") << none << "loginButton"
+                               << ""
+                               << "";
         QTest::newRow("sign-up") << QByteArray("LoginSignUpScreen") << QStringList{"signupTab"}
-                                 << "signupButton" << "" << "";
+                                 << "signupButton"
+                                 << ""
+                                 << "";
         QTest::newRow("reset PIN, asking for a code")
-            << QByteArray("LoginSignUpScreen") << QStringList{"resetPinLink"}
-            << "resetAccountField" << "" << "resetDialog";
+            << QByteArray("LoginSignUpScreen") << QStringList{"resetPinLink"} << "resetAccountField"
+            << ""
+            << "resetDialog";
         QTest::newRow("reset PIN, with the code")
             << QByteArray("LoginSignUpScreen") << QStringList{"resetPinLink", "haveOtpRadio"}
-            << "newPinField" << "" << "resetDialog";
-        QTest::newRow("group list") << QByteArray("MyGroups") << none << "groupCard_48213" << "" << "";
-        QTest::newRow("create group") << QByteArray("MyGroups") << QStringList{"createGroupButton"}
-                                      << "groupSizeField" << "" << "createGroupDialog";
-        QTest::newRow("join group") << QByteArray("MyGroups") << QStringList{"joinGroupButton"}
-                                    << "groupCodeField" << "" << "joinGroupDialog";
+            << "newPinField"
+            << ""
+            << "resetDialog";
+        QTest::newRow("group list") << QByteArray("MyGroups") << none << "groupCard_48213"
+                                    << ""
+                                    << "";
+        QTest::newRow("create group")
+            << QByteArray("MyGroups") << QStringList{"createGroupButton"} << "groupSizeField"
+            << ""
+            << "createGroupDialog";
+        QTest::newRow("join group")
+            << QByteArray("MyGroups") << QStringList{"joinGroupButton"} << "groupCodeField"
+            << ""
+            << "joinGroupDialog";
         QTest::newRow("group home") << QByteArray("Home") << none << "stripAmount"
-                                    << "KES 9,850.00" << "";
-        QTest::newRow("personal account")
-            << QByteArray("PersonalAccount") << none << "stripAmount" << "KES 2,500.00" << "";
+                                    << "KES 9,850.00"
+                                    << "";
+        QTest::newRow("personal account") << QByteArray("PersonalAccount") << none << "stripAmount"
+                                          << "KES 2,500.00"
+                                          << "";
         QTest::newRow("workspace") << QByteArray("Workspace") << none << "stripAmount"
-                                   << "KES 9,850.00" << "";
-        QTest::newRow("profile") << QByteArray("Profile") << none << "emailField" << "" << "";
+                                   << "KES 9,850.00"
+                                   << "";
+        QTest::newRow("profile") << QByteArray("Profile") << none << "emailField"
+                                 << ""
+                                 << "";
         QTest::newRow("profile, editing")
-            << QByteArray("Profile") << QStringList{"editButton"} << "emailButton" << "" << "";
-        QTest::newRow("settings") << QByteArray("Settings") << none << "mpesaRowSwitch" << "" << "";
+            << QByteArray("Profile") << QStringList{"editButton"} << "emailButton"
+            << ""
+            << "";
+        QTest::newRow("settings") << QByteArray("Settings") << none << "mpesaRowSwitch"
+                                  << ""
+                                  << "";
         QTest::newRow("exit question")
-            << QByteArray("Page { ExitPopup { objectName: \"exitPopup\" } }") << none << "" << ""
+            << QByteArray("Page { ExitPopup { objectName: \"exitPopup\" } }") << none << ""
+            << ""
             << "exitPopup";
         QTest::newRow("result dialog")
             << QByteArray("Page { ResultDialog { objectName: \"resultDialog\"; "
                           "titleText: \"Login\"; message: \"Welcome\" } }")
-            << none << "" << "" << "resultDialog";
+            << none << ""
+            << ""
+            << "resultDialog";
         QTest::newRow("date picker")
-            << QByteArray("Page { DatePickerDialog { objectName: \"datePicker\"; "
-                          "from: \"2024-01-01\"; to: \"2024-03-31\"; selectedDay: \"2024-02-10\" } }")
-            << none << "" << "" << "datePicker";
+            << QByteArray(
+                   "Page { DatePickerDialog { objectName: \"datePicker\"; "
+                   "from: \"2024-01-01\"; to: \"2024-03-31\"; selectedDay: \"2024-02-10\" } }")
+            << none << ""
+            << ""
+            << "datePicker";
         QTest::newRow("failed load")
             << QByteArray("LoadFailedView { message: \"Failed to load data!\" }") << none
-            << "retryButton" << "" << "";
+            << "retryButton"
+            << ""
+            << "";
     }
 
     void screens()
@@ -248,7 +278,8 @@ private slots:
         QVERIFY(root.waitForScreen(QStringLiteral("MyGroups")));
         const RecordedRequest sent = m_server->requests().at(0);
         QCOMPARE(Fixtures::formValue(sent.body, QStringLiteral("phone")), phone);
-        QCOMPARE(Fixtures::formValue(sent.body, QStringLiteral("password")), QStringLiteral("1234"));
+        QCOMPARE(Fixtures::formValue(sent.body, QStringLiteral("password")),
+                 QStringLiteral("1234"));
     }
 
     // Keys reach the controls that are not text fields: Space toggles a check box, Enter

@@ -68,16 +68,17 @@ private slots:
         QVERIFY(app.waitForScreen(QStringLiteral("Workspace")));
         QVERIFY(app.waitFor(QStringLiteral("tile_1")));
         QTRY_VERIFY_WITH_TIMEOUT(app.text(QStringLiteral("stripAmount")) != amountText(0), 10000);
-        QCOMPARE(app.text(app.itemIn(app.item(QStringLiteral("tile_1")),
-                                     QStringLiteral("tileTitle"))),
-                 QStringLiteral("MICHANGO"));
+        QCOMPARE(
+            app.text(app.itemIn(app.item(QStringLiteral("tile_1")), QStringLiteral("tileTitle"))),
+            QStringLiteral("MICHANGO"));
         QCOMPARE(app.text(QStringLiteral("tab_home")), QStringLiteral("Nyumbani"));
         app.screenshot(QStringLiteral("sw-05-home"));
 
         QVERIFY(app.click(QStringLiteral("tab_account")));
         QVERIFY(QTest::qWaitFor(
             [&] {
-                return app.text(QStringLiteral("headerTitle")).startsWith(QStringLiteral("Akaunti ya"));
+                return app.text(QStringLiteral("headerTitle"))
+                    .startsWith(QStringLiteral("Akaunti ya"));
             },
             10000));
         app.screenshot(QStringLiteral("sw-06-account"));

@@ -69,8 +69,8 @@ inline QString nameOf(QQuickItem *item)
 inline bool isContentOfControl(const QQuickItem *item)
 {
     const QQuickItem *parent = item->parentItem();
-    return parent && parent->inherits("QQuickControl")
-           && parent->property("contentItem").value<QQuickItem *>() == item;
+    return parent && parent->inherits("QQuickControl") &&
+           parent->property("contentItem").value<QQuickItem *>() == item;
 }
 
 // A mouse area inside a control or a card is announced through the nearest item that has a
