@@ -3,6 +3,7 @@
 #include "myhttpoverrides.h"
 #include "pushmessaging.h"
 #include "serviceaddress.h"
+#include "translations.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -114,6 +115,8 @@ int main(int argc, char *argv[])
     setApplicationNames();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kovalo"));
 
+    // The words follow the system's language; amounts and dates keep their fixed format.
+    Translations::install(app, QLocale::system());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     AppFonts::registerFonts();
     QQuickStyle::setStyle(QStringLiteral("Material"));

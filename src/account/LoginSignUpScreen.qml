@@ -35,6 +35,20 @@ ScreenPage {
 
         width: Math.max(70, tabLabel.implicitWidth + 16)
 
+        activeFocusOnTab: true
+        Accessible.role: Accessible.PageTab
+        Accessible.name: tab.label
+        Accessible.selected: tab.active
+        Accessible.onPressAction: tab.chosen()
+        Keys.onSpacePressed: tab.chosen()
+        Keys.onReturnPressed: tab.chosen()
+        Keys.onEnterPressed: tab.chosen()
+
+        FocusRing {
+            shown: tab.activeFocus
+            anchors.margins: 4
+        }
+
         StyledText {
             id: tabLabel
             anchors.centerIn: parent
@@ -90,7 +104,7 @@ ScreenPage {
             }
             StyledText {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Transparent & Efficient"
+                text: qsTr("Transparent & Efficient")
                 textStyle: Theme.labelWhiteSmallerText
             }
         }
@@ -100,7 +114,7 @@ ScreenPage {
         objectName: "loginFooter"
         y: 720
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "Safeguarding members' interest.."
+        text: qsTr("Safeguarding members' interest..")
         textStyle: Theme.hiText
     }
 
@@ -143,14 +157,14 @@ ScreenPage {
             Tab {
                 objectName: "loginTab"
                 height: tabs.height
-                label: "LOGIN"
+                label: qsTr("LOGIN")
                 active: !state.signUpMode
                 onChosen: state.signUpMode = false
             }
             Tab {
                 objectName: "signupTab"
                 height: tabs.height
-                label: "SIGNUP"
+                label: qsTr("SIGNUP")
                 active: state.signUpMode
                 onChosen: state.signUpMode = true
             }
@@ -171,20 +185,22 @@ ScreenPage {
                 objectName: "phoneField"
                 width: parent.width
                 iconName: "phone"
-                hint: "Phone number"
+                hint: qsTr("Phone number")
                 keyboardHints: Qt.ImhDialableCharactersOnly
                 text: state.phoneNumber
                 onTextChanged: state.phoneNumber = text
+                onSubmitted: state.login()
             }
             BuildTextField {
                 objectName: "pinField"
                 width: parent.width
                 iconName: "lock"
-                hint: "PIN"
+                hint: qsTr("PIN")
                 obscured: true
                 keyboardHints: Qt.ImhDigitsOnly
                 text: state.pin
                 onTextChanged: state.pin = text
+                onSubmitted: state.login()
             }
             Row {
                 spacing: 0
@@ -193,11 +209,13 @@ ScreenPage {
                     objectName: "rememberCheck"
                     anchors.verticalCenter: parent.verticalCenter
                     checked: state.rememberPhone
+                    Accessible.name: rememberLabel.text
                     onToggled: state.rememberPhone = checked
                 }
                 StyledText {
+                    id: rememberLabel
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Remember Phone number"
+                    text: qsTr("Remember Phone number")
                     textStyle: Theme.mainText
                     TapHandler {
                         onTapped: state.rememberPhone = !state.rememberPhone
@@ -207,7 +225,7 @@ ScreenPage {
             MyButton {
                 objectName: "loginButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Login"
+                text: qsTr("Login")
                 horizontalSpacing: 40
                 onClicked: state.login()
             }
@@ -218,7 +236,17 @@ ScreenPage {
             Text {
                 objectName: "resetPinLink"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Reset PIN"
+                text: qsTr("Reset PIN")
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Link
+                Accessible.name: text
+                Accessible.onPressAction: state.resetPasswordPop()
+                Keys.onSpacePressed: state.resetPasswordPop()
+                Keys.onReturnPressed: state.resetPasswordPop()
+                Keys.onEnterPressed: state.resetPasswordPop()
+                FocusRing {
+                    shown: parent.activeFocus
+                }
                 font.family: Theme.mainText.family
                 font.pixelSize: 15
                 font.underline: true
@@ -257,59 +285,65 @@ ScreenPage {
                     objectName: "firstNameField"
                     width: parent.width
                     iconName: "account_circle"
-                    hint: "First Name"
+                    hint: qsTr("First Name")
                     text: state.firstName
                     onTextChanged: state.firstName = text
+                    onSubmitted: state.submitSignUp()
                 }
                 BuildTextField {
                     objectName: "secondNameField"
                     width: parent.width
                     iconName: "account_circle"
-                    hint: "Second Name"
+                    hint: qsTr("Second Name")
                     text: state.secondName
                     onTextChanged: state.secondName = text
+                    onSubmitted: state.submitSignUp()
                 }
                 BuildTextField {
                     objectName: "emailField"
                     width: parent.width
                     iconName: "email"
-                    hint: "Email"
+                    hint: qsTr("Email")
                     keyboardHints: Qt.ImhEmailCharactersOnly
                     text: state.email
                     onTextChanged: state.email = text
+                    onSubmitted: state.submitSignUp()
                 }
                 BuildTextField {
                     objectName: "signUpPhoneField"
                     width: parent.width
                     iconName: "phone"
-                    hint: "Phone number"
+                    hint: qsTr("Phone number")
                     keyboardHints: Qt.ImhDialableCharactersOnly
                     text: state.phoneNumber
                     onTextChanged: state.phoneNumber = text
+                    onSubmitted: state.submitSignUp()
                 }
                 BuildTextField {
                     objectName: "signUpPinField"
                     width: parent.width
                     iconName: "lock"
-                    hint: "PIN"
+                    hint: qsTr("PIN")
                     obscured: true
                     keyboardHints: Qt.ImhDigitsOnly
                     text: state.pin
                     onTextChanged: state.pin = text
+                    onSubmitted: state.submitSignUp()
                 }
                 BuildTextField {
                     objectName: "confirmPinField"
                     width: parent.width
                     iconName: "lock"
-                    hint: "Confirm PIN"
+                    hint: qsTr("Confirm PIN")
                     obscured: true
                     keyboardHints: Qt.ImhDigitsOnly
                     text: state.confirmPin
                     onTextChanged: state.confirmPin = text
+                    onSubmitted: state.submitSignUp()
                 }
                 StyledText {
                     width: parent.width
-                    text: "If your chama/welfare group has Membership numbers, Please enter yours below. You can leave it blank"
+                    text: qsTr("If your chama/welfare group has Membership numbers, Please enter yours below. You can leave it blank")
                     textStyle: Theme.verysmallText
                     wrapMode: Text.WordWrap
                 }
@@ -317,13 +351,14 @@ ScreenPage {
                     objectName: "memberIdField"
                     width: parent.width
                     iconName: "badge"
-                    hint: "Member ID"
+                    hint: qsTr("Member ID")
                     text: state.memberId
                     onTextChanged: state.memberId = text
+                    onSubmitted: state.submitSignUp()
                 }
                 StyledText {
                     width: parent.width
-                    text: "By proceeding you agree to our terms & conditions"
+                    text: qsTr("By proceeding you agree to our terms & conditions")
                     textStyle: Theme.hiText
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
@@ -338,7 +373,7 @@ ScreenPage {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 14
-            text: "Signup"
+            text: qsTr("Signup")
             horizontalSpacing: 40
             onClicked: state.submitSignUp()
         }
@@ -366,7 +401,7 @@ ScreenPage {
         }
 
         header: StyledText {
-            text: "Password Reset"
+            text: qsTr("Password Reset")
             textStyle: Theme.largeAccentText
             padding: 20
             bottomPadding: 0
@@ -377,19 +412,19 @@ ScreenPage {
 
             StyledText {
                 width: resetDialog.availableWidth
-                text: "First request OTP by entering your account Email address OR Phone number. The OTP will be send to your email. Once you have it, come back here and select \"Already have OTP\" enter the OTP and new PIN to reset "
+                text: qsTr("First request OTP by entering your account Email address OR Phone number. The OTP will be send to your email. Once you have it, come back here and select \"Already have OTP\" enter the OTP and new PIN to reset ")
                 textStyle: Theme.verysmallText
                 wrapMode: Text.WordWrap
             }
             RadioButton {
                 objectName: "otpRequestRadio"
-                text: "OTP Request"
+                text: qsTr("OTP Request")
                 checked: !resetDialog.resetMode
                 onToggled: state.resetOption = LoginSignUpScreenState.Otp
             }
             RadioButton {
                 objectName: "haveOtpRadio"
-                text: "Already have OTP"
+                text: qsTr("Already have OTP")
                 checked: resetDialog.resetMode
                 onToggled: state.resetOption = LoginSignUpScreenState.Reset
             }
@@ -398,38 +433,42 @@ ScreenPage {
                 width: resetDialog.availableWidth
                 visible: !resetDialog.resetMode
                 iconName: "lock"
-                hint: "Account Email or Phone"
+                hint: qsTr("Account Email or Phone")
                 text: state.resetAccount
                 onTextChanged: state.resetAccount = text
+                onSubmitted: state.resetPasswordSubmit()
             }
             BuildTextField {
                 objectName: "otpField"
                 width: resetDialog.availableWidth
                 visible: resetDialog.resetMode
                 iconName: "lock"
-                hint: "OTP"
+                hint: qsTr("OTP")
                 text: state.otp
                 onTextChanged: state.otp = text
+                onSubmitted: state.resetPasswordSubmit()
             }
             BuildTextField {
                 objectName: "newPinField"
                 width: resetDialog.availableWidth
                 visible: resetDialog.resetMode
                 iconName: "lock"
-                hint: "New PIN"
+                hint: qsTr("New PIN")
                 obscured: true
                 text: state.newPin
                 onTextChanged: state.newPin = text
+                onSubmitted: state.resetPasswordSubmit()
             }
             BuildTextField {
                 objectName: "confirmNewPinField"
                 width: resetDialog.availableWidth
                 visible: resetDialog.resetMode
                 iconName: "lock"
-                hint: "Confirm PIN"
+                hint: qsTr("Confirm PIN")
                 obscured: true
                 text: state.confirmNewPin
                 onTextChanged: state.confirmNewPin = text
+                onSubmitted: state.resetPasswordSubmit()
             }
             Item {
                 width: resetDialog.availableWidth
@@ -439,7 +478,7 @@ ScreenPage {
                     objectName: "resetCancel"
                     anchors.left: parent.left
                     anchors.bottom: parent.bottom
-                    text: "Cancel"
+                    text: qsTr("Cancel")
                     iconName: "cancel"
                     onClicked: state.cancelResetPassword()
                 }
@@ -447,7 +486,7 @@ ScreenPage {
                     objectName: "resetSubmit"
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    text: resetDialog.resetMode ? "Reset" : "Request"
+                    text: resetDialog.resetMode ? qsTr("Reset") : qsTr("Request")
                     iconName: "check_circle"
                     onClicked: state.resetPasswordSubmit()
                 }

@@ -18,21 +18,22 @@ ScreenPage {
     onRetryRequested: state.reload()
 
     header: AppHeader {
-        title: "Profile"
+        title: qsTr("Profile")
         showBack: true
         showLogout: false
 
         AppBarButton {
             objectName: "editButton"
             iconName: state.editMode ? "edit_off" : "edit"
+            accessibleName: state.editMode ? qsTr("Stop editing") : qsTr("Edit")
             onClicked: state.toggleEditMode()
         }
     }
 
     FileDialog {
         id: imagePicker
-        title: "Choose a picture"
-        nameFilters: ["Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)", "All files (*)"]
+        title: qsTr("Choose a picture")
+        nameFilters: [qsTr("Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)"), qsTr("All files (*)")]
         onAccepted: state.imagePicked(selectedFile)
     }
 
@@ -54,7 +55,7 @@ ScreenPage {
                 objectName: "editHint"
                 width: parent.width
                 visible: !state.editMode
-                text: "Click on the pen at the top right to edit values."
+                text: qsTr("Click on the pen at the top right to edit values.")
                 textStyle: Theme.mainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
@@ -76,6 +77,8 @@ ScreenPage {
                 Image {
                     id: picture
                     objectName: "picture"
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: qsTr("Profile picture")
                     anchors.fill: parent
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: true
@@ -183,7 +186,7 @@ ScreenPage {
             }
             StyledText {
                 width: parent.width
-                text: "Phone number and Name cannot be changed."
+                text: qsTr("Phone number and Name cannot be changed.")
                 textStyle: Theme.mainText
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -197,10 +200,11 @@ ScreenPage {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width - 40
                 iconName: "email"
-                hint: "Email"
+                hint: qsTr("Email")
                 keyboardHints: Qt.ImhEmailCharactersOnly
                 text: state.emailText
                 onTextChanged: state.emailText = text
+                onSubmitted: if (state.editMode) state.updateEmail()
             }
             MyButton {
                 objectName: "emailButton"
@@ -219,22 +223,24 @@ ScreenPage {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width - 40
                 iconName: "lock"
-                hint: "PIN"
+                hint: qsTr("PIN")
                 obscured: true
                 keyboardHints: Qt.ImhDigitsOnly
                 text: state.pinText
                 onTextChanged: state.pinText = text
+                onSubmitted: if (state.editMode) state.updatePin()
             }
             BuildTextField {
                 objectName: "confirmPinField"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width - 40
                 iconName: "lock"
-                hint: "Confirm PIN"
+                hint: qsTr("Confirm PIN")
                 obscured: true
                 keyboardHints: Qt.ImhDigitsOnly
                 text: state.confirmPinText
                 onTextChanged: state.confirmPinText = text
+                onSubmitted: if (state.editMode) state.updatePin()
             }
             MyButton {
                 objectName: "pinButton"

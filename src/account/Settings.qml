@@ -15,7 +15,7 @@ ScreenPage {
 
     header: AppHeader {
         objectName: "settingsHeader"
-        title: "Application Settings"
+        title: qsTr("Application Settings")
         showBack: !Navigator.hasSystemBack
     }
 
@@ -71,6 +71,8 @@ ScreenPage {
             anchors.verticalCenter: parent.verticalCenter
             checked: row.checked
             onToggled: row.toggled(checked)
+            Accessible.name: row.title
+            Accessible.description: row.subtitle
 
             indicator: Item {
                 implicitWidth: 48
@@ -116,7 +118,7 @@ ScreenPage {
             MyButton {
                 objectName: "profileSettingsButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Profile Settings"
+                text: qsTr("Profile Settings")
                 onClicked: Navigator.openProfile()
             }
             MySpace {}
@@ -127,8 +129,8 @@ ScreenPage {
             SwitchRow {
                 objectName: "mpesaRow"
                 iconName: "money"
-                title: "MPESA"
-                subtitle: "Automatically retrieve reference code from MPESA message"
+                title: qsTr("MPESA")
+                subtitle: qsTr("Automatically retrieve reference code from MPESA message")
                 checked: state.isMpesaCode
                 onToggled: on => state.isMpesaCode = on
             }
@@ -139,8 +141,8 @@ ScreenPage {
             SwitchRow {
                 objectName: "alertsRow"
                 iconName: "notifications"
-                title: "Alerts"
-                subtitle: "Mute my Alerts"
+                title: qsTr("Alerts")
+                subtitle: qsTr("Mute my Alerts")
                 checked: state.isMuteAlerts
                 onToggled: on => state.isMuteAlerts = on
             }
@@ -151,8 +153,8 @@ ScreenPage {
             SwitchRow {
                 objectName: "timelineRow"
                 iconName: "timeline"
-                title: "Activity view"
-                subtitle: "Show Listview instead of Timeline"
+                title: qsTr("Activity view")
+                subtitle: qsTr("Show Listview instead of Timeline")
                 checked: state.isTimeLine
                 onToggled: on => state.isTimeLine = on
             }

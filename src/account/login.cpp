@@ -13,9 +13,9 @@ Session &session()
     return Session::instance();
 }
 
-const QString kLoginTitle = QStringLiteral("Login");
-const QString kRegistrationTitle = QStringLiteral("Registration");
-const QString kResetTitle = QStringLiteral("Password Reset");
+const char *const kLoginTitle = QT_TRANSLATE_NOOP("LoginSignUpScreenState", "Login");
+const char *const kRegistrationTitle = QT_TRANSLATE_NOOP("LoginSignUpScreenState", "Registration");
+const char *const kResetTitle = QT_TRANSLATE_NOOP("LoginSignUpScreenState", "Password Reset");
 
 // Login answer codes the screen tells apart.
 constexpr int kLoggedIn = 1;
@@ -138,11 +138,11 @@ void LoginSignUpScreenState::login()
 {
     // Not trimmed: a PIN of blanks is a PIN the service may judge.
     if (m_phoneNumber.isEmpty()) {
-        showSnackbar(QStringLiteral("Provide Phone number"));
+        showSnackbar(tr("Provide Phone number"));
         return;
     }
     if (m_pin.isEmpty()) {
-        showSnackbar(QStringLiteral("Provide PIN"));
+        showSnackbar(tr("Provide PIN"));
         return;
     }
     signIn();
@@ -150,8 +150,7 @@ void LoginSignUpScreenState::login()
 
 void LoginSignUpScreenState::signIn()
 {
-    showLoading(QStringLiteral("Please wait as we authenticate you"),
-                QStringLiteral("Authentication"));
+    showLoading(tr("Please wait as we authenticate you"), tr("Authentication"));
     Endpoints::send(Endpoints::login(m_phoneNumber, m_pin, m_key), this,
                     [this](const Result<LoginAnswer> &result) { loginAnswered(result); });
 }
@@ -160,7 +159,7 @@ void LoginSignUpScreenState::loginAnswered(const Result<LoginAnswer> &result)
 {
     hideLoading();
     if (!result.ok()) {
-        reportFailure(result.failure(), FailurePolicy::StatusDialog, kLoginTitle);
+        reportFailure(result.failure(), FailurePolicy::StatusDialog, tr(kLoginTitle));
         return;
     }
     const LoginAnswer &answer = result.value();
@@ -177,13 +176,15 @@ void LoginSignUpScreenState::loginAnswered(const Result<LoginAnswer> &result)
         return;
     }
     case kRefusedClear:
-        showResult(ResultKind::Error, kLoginTitle, answer.message, [this] { clearPhoneAndPin(); });
+        showResult(ResultKind::Error, tr(kLoginTitle), answer.message,
+                   [this] { clearPhoneAndPin(); });
         return;
     case kRefusedClearAfter:
-        showResult(ResultKind::Info, kLoginTitle, answer.message, [this] { clearPhoneAndPin(); });
+        showResult(ResultKind::Info, tr(kLoginTitle), answer.message,
+                   [this] { clearPhoneAndPin(); });
         return;
     default:
-        showResult(ResultKind::Info, kLoginTitle, answer.message);
+        showResult(ResultKind::Info, tr(kLoginTitle), answer.message);
         return;
     }
 }
@@ -194,15 +195,15 @@ void LoginSignUpScreenState::submitSignUp()
 {
     QString problem;
     if (m_firstName.isEmpty())
-        problem = QStringLiteral("Provide First Name");
+        problem = tr("Provide First Name");
     else if (m_secondName.isEmpty())
-        problem = QStringLiteral("Provide Second Name");
+        problem = tr("Provide Second Name");
     else if (!Validation::isEmail(m_email))
-        problem = QStringLiteral("Provide a valid email");
+        problem = tr("Provide a valid email");
     else if (!Validation::validateMobile(m_phoneNumber))
-        problem = QStringLiteral("Provide a valid phone");
+        problem = tr("Provide a valid phone");
     else if (m_pin.isEmpty() || m_confirmPin.isEmpty() || m_pin != m_confirmPin)
-        problem = QStringLiteral("Provide two non-empty & matching PINs");
+        problem = tr("Provide two non-empty & matching PINs");
     if (!problem.isEmpty()) {
         showSnackbar(problem);
         return;
@@ -212,7 +213,7 @@ void LoginSignUpScreenState::submitSignUp()
 
 void LoginSignUpScreenState::registerUser()
 {
-    showLoading(QStringLiteral("Please wait as we register you"), kRegistrationTitle);
+    showLoading(tr("Please wait as we register you"), tr(kRegistrationTitle));
     Endpoints::send(Endpoints::createAccount(m_firstName, m_secondName, m_phoneNumber, m_email,
                                              m_pin, m_key, m_memberId),
                     this, [this](const Result<CommandAnswer> &result) { signUpAnswered(result); });
@@ -222,12 +223,12 @@ void LoginSignUpScreenState::signUpAnswered(const Result<CommandAnswer> &result)
 {
     hideLoading();
     if (!result.ok()) {
-        reportFailure(result.failure(), FailurePolicy::StatusDialog, kRegistrationTitle);
+        reportFailure(result.failure(), FailurePolicy::StatusDialog, tr(kRegistrationTitle));
         return;
     }
     // Whatever the code, the service's message is the outcome of the registration.
     const CommandAnswer &answer = result.value();
-    showResult(doneOrRefused(answer.code.value_or(0)), kRegistrationTitle, answer.message,
+    showResult(doneOrRefused(answer.code.value_or(0)), tr(kRegistrationTitle), answer.message,
                [this] { clearFields(); });
 }
 
@@ -247,20 +248,18 @@ void LoginSignUpScreenState::resetPasswordSubmit()
 {
     if (resetOption() == ResetOption::Otp) {
         if (m_resetAccount.isEmpty()) {
-            showSnackbar(QStringLiteral("Provide a valid Email address or Phone number"));
+            showSnackbar(tr("Provide a valid Email address or Phone number"));
             return;
         }
-        showLoading(QStringLiteral("Please wait as we send OTP to email .."),
-                    QStringLiteral("Requesting.."));
+        showLoading(tr("Please wait as we send OTP to email .."), tr("Requesting.."));
     } else {
         if (m_newPin.isEmpty() || m_otp.isEmpty() || m_confirmNewPin.isEmpty() ||
             m_newPin.trimmed() != m_confirmNewPin.trimmed()) {
-            showSnackbar(QStringLiteral("OTP, New PIN and Confirm PIN cannot be empty. In "
-                                        "addition, New PIN and Confirm PIN must match."));
+            showSnackbar(tr("OTP, New PIN and Confirm PIN cannot be empty. In "
+                            "addition, New PIN and Confirm PIN must match."));
             return;
         }
-        showLoading(QStringLiteral("Please wait as we reset your PIN..."),
-                    QStringLiteral("Resetting..."));
+        showLoading(tr("Please wait as we reset your PIN..."), tr("Resetting..."));
     }
     resetPassword();
 }
@@ -287,7 +286,7 @@ void LoginSignUpScreenState::resetAnswered(const Result<CommandAnswer> &result)
     const CommandAnswer &answer = result.value();
     if (answer.code != 1 && answer.code != 0)
         return;
-    showResult(doneOrRefused(*answer.code), kResetTitle, answer.message, [this] {
+    showResult(doneOrRefused(*answer.code), tr(kResetTitle), answer.message, [this] {
         clearFields();
         setResetDialogOpen(false);
     });

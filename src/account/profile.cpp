@@ -10,20 +10,20 @@
 namespace {
 
 const QString kBlankPicture = QStringLiteral("assets/images/blank.png");
-const QString kUpdateImage = QStringLiteral("Update Image");
-const QString kUpdateEmail = QStringLiteral("Update Email");
-const QString kUpdatingEmail = QStringLiteral("Updating Email..");
-const QString kUpdatePin = QStringLiteral("Update PIN");
-const QString kUpdatingPin = QStringLiteral("Updating PIN..");
-const QString kEmailTitle = QStringLiteral("Email Update");
-const QString kPinTitle = QStringLiteral("PIN Update");
-const QString kImageTitle = QStringLiteral("Image Update");
+const char *const kUpdateImage = QT_TRANSLATE_NOOP("ProfileState", "Update Image");
+const char *const kUpdateEmail = QT_TRANSLATE_NOOP("ProfileState", "Update Email");
+const char *const kUpdatingEmail = QT_TRANSLATE_NOOP("ProfileState", "Updating Email..");
+const char *const kUpdatePin = QT_TRANSLATE_NOOP("ProfileState", "Update PIN");
+const char *const kUpdatingPin = QT_TRANSLATE_NOOP("ProfileState", "Updating PIN..");
+const char *const kEmailTitle = QT_TRANSLATE_NOOP("ProfileState", "Email Update");
+const char *const kPinTitle = QT_TRANSLATE_NOOP("ProfileState", "PIN Update");
+const char *const kImageTitle = QT_TRANSLATE_NOOP("ProfileState", "Image Update");
 
 } // namespace
 
 ProfileState::ProfileState(QObject *parent)
-    : ScreenState(parent), m_imageName(kBlankPicture), m_imageButtonLabel(kUpdateImage),
-      m_emailButtonLabel(kUpdateEmail), m_pinButtonLabel(kUpdatePin)
+    : ScreenState(parent), m_imageName(kBlankPicture), m_imageButtonLabel(tr(kUpdateImage)),
+      m_emailButtonLabel(tr(kUpdateEmail)), m_pinButtonLabel(tr(kUpdatePin))
 {
 }
 
@@ -162,19 +162,19 @@ void ProfileState::uploadProgress(qint64 sent, qint64 total)
     // All bytes sent is not the service's answer: the new picture name is only there once
     // it has answered, so the profile is reloaded on the answer, not here.
     if (percent >= 100)
-        setImageButtonLabel(kUpdateImage);
+        setImageButtonLabel(tr(kUpdateImage));
     else
-        setImageButtonLabel(QString::number(percent) + QStringLiteral("% uploaded.."));
+        setImageButtonLabel(QString::number(percent) + tr("% uploaded.."));
 }
 
 void ProfileState::uploadAnswered(const Result<StatusAnswer> &result)
 {
-    setImageButtonLabel(kUpdateImage);
+    setImageButtonLabel(tr(kUpdateImage));
     if (result.ok()) {
         getProfileData();
         return;
     }
-    reportFailure(result.failure(), FailurePolicy::StatusDialog, kImageTitle);
+    reportFailure(result.failure(), FailurePolicy::StatusDialog, tr(kImageTitle));
 }
 
 // --- E-mail ---
@@ -182,10 +182,10 @@ void ProfileState::uploadAnswered(const Result<StatusAnswer> &result)
 void ProfileState::updateEmail()
 {
     if (!Validation::isEmail(m_emailText)) {
-        showSnackbar(QStringLiteral("Provide a valid email"));
+        showSnackbar(tr("Provide a valid email"));
         return;
     }
-    setEmailButtonLabel(kUpdatingEmail);
+    setEmailButtonLabel(tr(kUpdatingEmail));
     Endpoints::send(Endpoints::updateEmail(m_userPhone, m_emailText), this,
                     [this](const Result<CommandAnswer> &result) { emailAnswered(result); });
 }
@@ -194,21 +194,21 @@ void ProfileState::emailAnswered(const Result<CommandAnswer> &result)
 {
     // Restored in every case: a label left at "Updating Email.." would claim a change that is
     // no longer under way.
-    setEmailButtonLabel(kUpdateEmail);
+    setEmailButtonLabel(tr(kUpdateEmail));
     if (!result.ok()) {
-        reportFailure(result.failure(), FailurePolicy::Dialog, kEmailTitle);
+        reportFailure(result.failure(), FailurePolicy::Dialog, tr(kEmailTitle));
         return;
     }
     const CommandAnswer &answer = result.value();
     if (answer.code != 1 && answer.code != 0) {
         reportFailure(Failure::badBody(QStringLiteral("updateEmail.php"),
                                        QStringLiteral("code is neither 1 nor 0")),
-                      FailurePolicy::Dialog, kEmailTitle);
+                      FailurePolicy::Dialog, tr(kEmailTitle));
         return;
     }
     const bool done = answer.code == 1;
     getProfileData();
-    showResult(done ? ResultKind::Success : ResultKind::Info, kEmailTitle, answer.message,
+    showResult(done ? ResultKind::Success : ResultKind::Info, tr(kEmailTitle), answer.message,
                [this, done] {
                    if (done)
                        setEmailText(QString());
@@ -220,30 +220,30 @@ void ProfileState::emailAnswered(const Result<CommandAnswer> &result)
 void ProfileState::updatePin()
 {
     if (m_pinText.isEmpty() || m_confirmPinText.isEmpty() || m_pinText != m_confirmPinText) {
-        showSnackbar(QStringLiteral("Provide two non-empty & matching PINs"));
+        showSnackbar(tr("Provide two non-empty & matching PINs"));
         return;
     }
-    setPinButtonLabel(kUpdatingPin);
+    setPinButtonLabel(tr(kUpdatingPin));
     Endpoints::send(Endpoints::updatePin(m_userPhone, m_pinText), this,
                     [this](const Result<CommandAnswer> &result) { pinAnswered(result); });
 }
 
 void ProfileState::pinAnswered(const Result<CommandAnswer> &result)
 {
-    setPinButtonLabel(kUpdatePin);
+    setPinButtonLabel(tr(kUpdatePin));
     if (!result.ok()) {
-        reportFailure(result.failure(), FailurePolicy::Dialog, kPinTitle);
+        reportFailure(result.failure(), FailurePolicy::Dialog, tr(kPinTitle));
         return;
     }
     const CommandAnswer &answer = result.value();
     if (answer.code != 1 && answer.code != 0) {
         reportFailure(Failure::badBody(QStringLiteral("updatepassword.php"),
                                        QStringLiteral("code is neither 1 nor 0")),
-                      FailurePolicy::Dialog, kPinTitle);
+                      FailurePolicy::Dialog, tr(kPinTitle));
         return;
     }
     const bool done = answer.code == 1;
-    showResult(done ? ResultKind::Success : ResultKind::Info, kPinTitle, answer.message,
+    showResult(done ? ResultKind::Success : ResultKind::Info, tr(kPinTitle), answer.message,
                [this, done] {
                    if (!done)
                        return;

@@ -12,6 +12,14 @@ AbstractButton {
     implicitWidth: 125
     implicitHeight: 30
 
+    Accessible.name: text
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+
+    FocusRing {
+        shown: control.visualFocus
+    }
+
     background: Rectangle {
         radius: 5
         color: control.pressed ? Qt.darker(control.fillColor, 1.15) : control.fillColor

@@ -26,6 +26,7 @@ ToolBar {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         iconName: "arrow_back"
+        accessibleName: qsTr("Back")
         visible: bar.showBack
         onClicked: Navigator.back()
     }
@@ -60,6 +61,7 @@ ToolBar {
         AppBarButton {
             objectName: "logoutButton"
             iconName: "logout"
+        accessibleName: qsTr("Log out")
             visible: bar.showLogout
             onClicked: Navigator.askToExit()
         }

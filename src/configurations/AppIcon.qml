@@ -16,4 +16,6 @@ Text {
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
     renderType: Text.QtRendering
+    // Decorative: the control it sits in carries the name.
+    Accessible.ignored: true
 }

@@ -25,6 +25,21 @@ TextField {
     // costs every screen's first frame as much as the field itself.
     property Menu editMenu: null
 
+    // Enter or Return in a one-line field: the screen submits the form the field is in.
+    signal submitted()
+
+    Accessible.name: hint.trim()
+    Keys.onReturnPressed: event => field.submitOrPass(event)
+    Keys.onEnterPressed: event => field.submitOrPass(event)
+
+    function submitOrPass(event) {
+        if (lines > 1) {
+            event.accepted = false
+            return
+        }
+        submitted()
+    }
+
     echoMode: obscured ? TextInput.Password : TextInput.Normal
     passwordCharacter: "•"
     passwordMaskDelay: 0
@@ -59,7 +74,7 @@ TextField {
     background: Rectangle {
         radius: field.cornerRadius
         color: "transparent"
-        border.width: 1
+        border.width: field.activeFocus ? 2 : 1
         border.color: field.activeFocus ? Theme.priColor : Theme.inactiveColor
 
         AppIcon {
@@ -107,8 +122,8 @@ TextField {
 
             readonly property var actions: field.obscured ? ["paste", "selectAll"]
                                                           : ["copy", "cut", "paste", "selectAll"]
-            readonly property var titles: ({ copy: "Copy", cut: "Cut", paste: "Paste",
-                                             selectAll: "Select all" })
+            readonly property var titles: ({ copy: qsTr("Copy"), cut: qsTr("Cut"),
+                                             paste: qsTr("Paste"), selectAll: qsTr("Select all") })
 
             Instantiator {
                 model: menu.actions

@@ -55,6 +55,7 @@ Dialog {
             ToolButton {
                 objectName: "previousMonth"
                 text: "<"
+                Accessible.name: qsTr("Previous month")
                 enabled: dialog.dayText(dialog.shownYear, dialog.shownMonth, 1) > dialog.from
                 onClicked: dialog.step(-1)
             }
@@ -67,6 +68,7 @@ Dialog {
             ToolButton {
                 objectName: "nextMonth"
                 text: ">"
+                Accessible.name: qsTr("Next month")
                 enabled: dialog.dayText(dialog.shownYear, dialog.shownMonth, 31) < dialog.to
                 onClicked: dialog.step(1)
             }
@@ -91,6 +93,22 @@ Dialog {
                                                   && text >= dialog.from && text <= dialog.to
                 readonly property bool chosen: available && text === dialog.selectedDay
                 objectName: available ? "day-" + text : ""
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                Accessible.onPressAction: tapped()
+                activeFocusOnTab: available
+                Keys.onReturnPressed: tapped()
+                Keys.onEnterPressed: tapped()
+                Keys.onSpacePressed: tapped()
+                function tapped() {
+                    dialog.picked(cell.text)
+                    dialog.close()
+                }
+                FocusRing {
+                    shown: cell.activeFocus
+                    anchors.margins: 0
+                    radius: cell.radius
+                }
                 implicitWidth: 40
                 implicitHeight: 34
                 radius: 17
@@ -104,17 +122,14 @@ Dialog {
                 }
                 TapHandler {
                     enabled: cell.available
-                    onTapped: {
-                        dialog.picked(cell.text)
-                        dialog.close()
-                    }
+                    onTapped: cell.tapped()
                 }
             }
         }
         ActionButton {
             Layout.alignment: Qt.AlignRight
             objectName: "datePickerCancel"
-            text: "Cancel"
+            text: qsTr("Cancel")
             iconName: "cancel"
             onClicked: dialog.close()
         }

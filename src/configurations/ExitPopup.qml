@@ -33,7 +33,7 @@ Dialog {
 
     header: StyledText {
         objectName: "exitTitle"
-        text: "Exit Kovalo"
+        text: qsTr("Exit Kovalo")
         textStyle: Theme.largeAccentText
         padding: 24
         bottomPadding: 0
@@ -44,7 +44,7 @@ Dialog {
 
         StyledText {
             width: parent.width
-            text: "Do you want to exit an Kovalo?"
+            text: qsTr("Do you want to exit an Kovalo?")
             textStyle: Theme.mainText
             wrapMode: Text.WordWrap
         }
@@ -58,7 +58,7 @@ Dialog {
             ActionButton {
                 id: noButton
                 objectName: "exitNo"
-                text: "No"
+                text: qsTr("No")
                 iconName: "cancel"
                 width: 110
                 onClicked: popup.close()
@@ -66,7 +66,7 @@ Dialog {
             ActionButton {
                 id: yesButton
                 objectName: "exitYes"
-                text: "Yes"
+                text: qsTr("Yes")
                 iconName: "check_circle"
                 width: 110
                 onClicked: {

@@ -34,7 +34,7 @@ Rectangle {
         MyButton {
             objectName: "retryButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Retry"
+            text: qsTr("Retry")
             onClicked: view.retry()
         }
     }

@@ -11,6 +11,11 @@ TabButton {
 
     implicitHeight: 56
 
+    FocusRing {
+        shown: control.visualFocus
+        anchors.margins: 2
+    }
+
     contentItem: Column {
         spacing: 2
 

@@ -70,7 +70,7 @@ Dialog {
             anchors.rightMargin: 16
             anchors.top: parent.top
             flat: true
-            text: "Ok"
+            text: qsTr("Ok")
             contentItem: StyledText {
                 text: okButton.text
                 textStyle: Theme.largeAccentText

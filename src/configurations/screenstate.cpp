@@ -2,6 +2,8 @@
 
 #include "navigator.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace {
@@ -11,37 +13,47 @@ QString noAnswerText(Failure::Kind kind)
 {
     switch (kind) {
     case Failure::Kind::Network:
-        return QStringLiteral("Could not reach the service. Check your connection and try again.");
+        return QCoreApplication::translate(
+            "ScreenState", "Could not reach the service. Check your connection and try again.");
     case Failure::Kind::Timeout:
-        return QStringLiteral("The service did not answer in time. Please try again.");
+        return QCoreApplication::translate("ScreenState",
+                                           "The service did not answer in time. Please try again.");
     case Failure::Kind::TooSlow:
-        return QStringLiteral("The service is answering too slowly, so the request was "
-                              "stopped. Please try again later.");
+        return QCoreApplication::translate(
+            "ScreenState", "The service is answering too slowly, so the request was "
+                           "stopped. Please try again later.");
     case Failure::Kind::UnsafeAddress:
-        return QStringLiteral("The service address is not safe (plain HTTP), so nothing was "
-                              "sent.");
+        return QCoreApplication::translate(
+            "ScreenState", "The service address is not safe (plain HTTP), so nothing was "
+                           "sent.");
     case Failure::Kind::Tls:
-        return QStringLiteral("The service's identity could not be verified, so nothing was "
-                              "sent. Check your connection and try again.");
+        return QCoreApplication::translate(
+            "ScreenState", "The service's identity could not be verified, so nothing was "
+                           "sent. Check your connection and try again.");
     case Failure::Kind::InsecureRedirect:
-        return QStringLiteral("The service sent the request to an address that is not safe, so "
-                              "it was stopped.");
+        return QCoreApplication::translate(
+            "ScreenState", "The service sent the request to an address that is not safe, so "
+                           "it was stopped.");
     case Failure::Kind::BadBody:
     case Failure::Kind::TooLarge:
-        return QStringLiteral("The service sent an answer that could not be read. Please try "
-                              "again.");
+        return QCoreApplication::translate(
+            "ScreenState", "The service sent an answer that could not be read. Please try "
+                           "again.");
     case Failure::Kind::LocalFile:
-        return QStringLiteral("The chosen file could not be read on this device.");
+        return QCoreApplication::translate("ScreenState",
+                                           "The chosen file could not be read on this device.");
     case Failure::Kind::SessionEnded:
-        return QStringLiteral("Your session has ended. Please log in again.");
+        return QCoreApplication::translate("ScreenState",
+                                           "Your session has ended. Please log in again.");
     case Failure::Kind::HttpStatus:
         break;
     }
     return {};
 }
 
-const QString failedToLoad = QStringLiteral("Failed to load data!");
-const QString staleFigures = QStringLiteral("The figures shown are not up to date.");
+const char *const failedToLoad = QT_TRANSLATE_NOOP("ScreenState", "Failed to load data!");
+const char *const staleFigures =
+    QT_TRANSLATE_NOOP("ScreenState", "The figures shown are not up to date.");
 
 } // namespace
 
@@ -68,12 +80,12 @@ QString ScreenState::failureText(const Failure &failure, FailurePolicy policy)
     if (failure.kind != Failure::Kind::HttpStatus)
         text = noAnswerText(failure.kind);
     else if (load)
-        text = failedToLoad;
+        text = tr(failedToLoad);
     else if (policy != FailurePolicy::QuietStatus)
-        text = QStringLiteral("The service could not complete the request. Error code: ") +
+        text = tr("The service could not complete the request. Error code: ") +
                QString::number(failure.httpStatus);
     if (policy == FailurePolicy::StaleFigures)
-        text += QLatin1Char('\n') + staleFigures;
+        text += QLatin1Char('\n') + tr(staleFigures);
     return text;
 }
 

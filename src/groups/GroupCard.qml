@@ -19,6 +19,22 @@ Pane {
 
     signal opened()
 
+    // The card is one button for the keyboard and screen readers: its main line is its name.
+    focusPolicy: Qt.TabFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: card.groupName
+    Accessible.description: qsTr("GROUP CODE: ") + card.groupCode
+    Accessible.onPressAction: card.opened()
+    Keys.onSpacePressed: card.opened()
+    Keys.onReturnPressed: card.opened()
+    Keys.onEnterPressed: card.opened()
+
+    FocusRing {
+        shown: card.activeFocus
+        anchors.margins: -6
+        radius: 4
+    }
+
     Material.elevation: 2
     padding: 8
     // Two children (the tap area and the row): the pane cannot take its size from one.
@@ -49,6 +65,8 @@ Pane {
             source: card.logo
             placeholder: "qrc:/assets/images/logo.png"
             fill: Theme.priAccentColor
+            Accessible.role: Accessible.Graphic
+            Accessible.name: qsTr("Logo of %1").arg(card.groupName)
 
             // Taps on the logo do not open the group.
             MouseArea {
@@ -72,7 +90,7 @@ Pane {
                 StyledText {
                     objectName: "groupCodeText"
                     Layout.fillWidth: true
-                    text: "GROUP CODE: " + card.groupCode
+                    text: qsTr("GROUP CODE: ") + card.groupCode
                     textStyle: Theme.verysmallText
                     elide: Text.ElideRight
                 }
@@ -85,7 +103,7 @@ Pane {
             StyledText {
                 objectName: "sinceText"
                 Layout.fillWidth: true
-                text: "Since: " + card.since
+                text: qsTr("Since: ") + card.since
                 textStyle: Theme.verysmallText
                 elide: Text.ElideRight
             }

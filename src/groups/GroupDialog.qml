@@ -54,7 +54,7 @@ Dialog {
         }
         ActionButton {
             objectName: dialog.confirmName + "Cancel"
-            text: "Cancel"
+            text: qsTr("Cancel")
             iconName: "cancel"
             width: 110
             onClicked: dialog.close()

@@ -42,6 +42,7 @@ ScreenPage {
         AppBarButton {
             objectName: "refreshButton"
             iconName: "refresh"
+            accessibleName: qsTr("Refresh")
             onClicked: myGroups.refresh()
         }
     }
@@ -57,7 +58,9 @@ ScreenPage {
             Layout.fillWidth: true
             model: myGroups.orderOptions
             currentIndex: -1
-            displayText: myGroups.selectedOrder === "" ? "Specify Order Criteria" : myGroups.selectedOrder
+            displayText: myGroups.selectedOrder === "" ? qsTr("Specify Order Criteria") : myGroups.selectedOrder
+            Accessible.name: qsTr("Order of the groups")
+            Accessible.description: displayText
             onActivated: index => myGroups.orderByGroups(myGroups.orderOptions[index])
         }
 
@@ -66,7 +69,7 @@ ScreenPage {
             objectName: "searchField"
             Layout.fillWidth: true
             iconName: "search"
-            hint: " Group code or Group Name"
+            hint: qsTr(" Group code or Group Name")
             onTextEdited: myGroups.filterAction(text)
         }
 
@@ -83,7 +86,7 @@ ScreenPage {
                 objectName: "emptyGroups"
                 anchors.fill: parent
                 visible: !myGroups.loading && myGroups.groups.count === 0
-                message: "You have not created or joined any group yet.."
+                message: qsTr("You have not created or joined any group yet..")
             }
 
             ListView {
@@ -112,14 +115,14 @@ ScreenPage {
                 spacing: 6
                 StyledText {
                     Layout.fillWidth: true
-                    text: "Join An Existing Chama Group using the Group Code you received from your Group Leader - the person who invited you."
+                    text: qsTr("Join An Existing Chama Group using the Group Code you received from your Group Leader - the person who invited you.")
                     textStyle: Theme.verysmallText
                     wrapMode: Text.WordWrap
                 }
                 ActionButton {
                     objectName: "joinGroupButton"
                     Layout.fillWidth: true
-                    text: "Join A Group"
+                    text: qsTr("Join A Group")
                     iconName: "group_add"
                     onClicked: joinDialog.open()
                 }
@@ -136,14 +139,14 @@ ScreenPage {
                 spacing: 6
                 StyledText {
                     Layout.fillWidth: true
-                    text: "Create a new Chama Group and invite members to join using the Group Code that will be generated."
+                    text: qsTr("Create a new Chama Group and invite members to join using the Group Code that will be generated.")
                     textStyle: Theme.verysmallText
                     wrapMode: Text.WordWrap
                 }
                 ActionButton {
                     objectName: "createGroupButton"
                     Layout.fillWidth: true
-                    text: "Create New Group"
+                    text: qsTr("Create New Group")
                     iconName: "add"
                     onClicked: createDialog.open()
                 }
@@ -154,8 +157,8 @@ ScreenPage {
     GroupDialog {
         id: createDialog
         objectName: "createGroupDialog"
-        heading: "Create Group"
-        confirmText: "Create"
+        heading: qsTr("Create Group")
+        confirmText: qsTr("Create")
         confirmName: "createButton"
         onConfirmed: myGroups.createPressed()
 
@@ -163,26 +166,28 @@ ScreenPage {
             objectName: "groupNameField"
             width: parent.width
             iconName: "group"
-            hint: "Group Name"
+            hint: qsTr("Group Name")
             text: myGroups.nameText
             onTextEdited: myGroups.nameText = text
+            onSubmitted: myGroups.createPressed()
         }
         BuildTextField {
             objectName: "groupSizeField"
             width: parent.width
             iconName: "group"
-            hint: "Number of members"
+            hint: qsTr("Number of members")
             keyboardHints: Qt.ImhDigitsOnly
             text: myGroups.numberText
             onTextEdited: myGroups.numberText = text
+            onSubmitted: myGroups.createPressed()
         }
     }
 
     GroupDialog {
         id: joinDialog
         objectName: "joinGroupDialog"
-        heading: "Join Group"
-        confirmText: "Join"
+        heading: qsTr("Join Group")
+        confirmText: qsTr("Join")
         confirmName: "joinButton"
         onConfirmed: myGroups.joinPressed()
 
@@ -190,10 +195,11 @@ ScreenPage {
             objectName: "groupCodeField"
             width: parent.width
             iconName: "receipt"
-            hint: "Group Code"
+            hint: qsTr("Group Code")
             keyboardHints: Qt.ImhDigitsOnly
             text: myGroups.codeText
             onTextEdited: myGroups.codeText = text
+            onSubmitted: myGroups.joinPressed()
         }
     }
 }

@@ -13,6 +13,19 @@ ItemDelegate {
     required property var modelData
 
     padding: 12
+    focusPolicy: Qt.StrongFocus
+    Keys.onReturnPressed: tile.clicked()
+    Keys.onEnterPressed: tile.clicked()
+    // Read as its title and, where it has one, its total.
+    Accessible.name: modelData.title + (modelData.showsValue
+                                        ? ", " + Format.forCurrency(modelData.amount) : "")
+    Accessible.description: modelData.description
+
+    FocusRing {
+        shown: tile.visualFocus
+        anchors.margins: 0
+        radius: 4
+    }
     background: Rectangle {
         color: tile.pressed ? "#f0f0f0" : "white"
         radius: 4
@@ -34,12 +47,17 @@ ItemDelegate {
                 Layout.fillWidth: true
                 text: tile.modelData.title.toUpperCase()
                 textStyle: Theme.labelPriSmallColorText
+                // A longer language wraps before it cuts.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
             StyledText {
                 Layout.fillWidth: true
                 text: tile.modelData.description
                 textStyle: Theme.verysmallText
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
         }

@@ -23,11 +23,13 @@ ScreenPage {
         AppBarButton {
             objectName: "addButton"
             iconName: "add"
+            accessibleName: qsTr("Add transaction")
             onClicked: Navigator.openAddTransaction()
         }
         AppBarButton {
             objectName: "refreshButton"
             iconName: "refresh"
+            accessibleName: qsTr("Refresh")
             onClicked: page.tileState.refresh()
         }
     }
@@ -76,6 +78,7 @@ ScreenPage {
         width: 56
         height: 56
         Material.background: Theme.priColor
+        Accessible.name: qsTr("Add transaction")
         contentItem: AppIcon {
             name: "add"
             color: "white"

@@ -48,6 +48,20 @@ Rectangle {
                 placeholder: "qrc:/assets/images/blank.png"
                 surround: "white"
                 fill: "white"
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Profile")
+                Accessible.onPressAction: strip.pictureTapped()
+                Keys.onSpacePressed: strip.pictureTapped()
+                Keys.onReturnPressed: strip.pictureTapped()
+                Keys.onEnterPressed: strip.pictureTapped()
+
+                FocusRing {
+                    shown: parent.activeFocus
+                    anchors.margins: 0
+                    radius: width / 2
+                    border.color: "white"
+                }
 
                 MouseArea {
                     objectName: "pictureArea"

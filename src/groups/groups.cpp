@@ -17,8 +17,8 @@ Session::Carried &carried()
 }
 
 const QString byName = QStringLiteral("groupName");
-const QString orderByName = QStringLiteral("Group Name");
-const QString orderByNameDesc = QStringLiteral("Group Name Desc");
+const char *const orderByName = QT_TRANSLATE_NOOP("MyGroupsState", "Group Name");
+const char *const orderByNameDesc = QT_TRANSLATE_NOOP("MyGroupsState", "Group Name Desc");
 
 ListModel<Group>::Schema groupSchema()
 {
@@ -61,12 +61,12 @@ MyGroupsState::MyGroupsState(QObject *parent)
 
 QString MyGroupsState::title() const
 {
-    return QStringLiteral("Your Groups (%1)").arg(m_groups->count());
+    return tr("Your Groups (%1)").arg(m_groups->count());
 }
 
 QStringList MyGroupsState::orderOptions()
 {
-    return {orderByName, orderByNameDesc};
+    return {tr(orderByName), tr(orderByNameDesc)};
 }
 
 QString MyGroupsState::nameText()
@@ -105,9 +105,8 @@ QString MyGroupsState::memberCountLabel(const QString &groupMembers)
     bool isNumber = false;
     const qlonglong count = groupMembers.trimmed().toLongLong(&isNumber);
     if (isNumber && count == 0)
-        return QStringLiteral(" NO MEMBER");
-    return groupMembers +
-           (isNumber && count >= 2 ? QStringLiteral(" MEMBERS") : QStringLiteral(" MEMBER"));
+        return tr(" NO MEMBER");
+    return groupMembers + (isNumber && count >= 2 ? tr(" MEMBERS") : tr(" MEMBER"));
 }
 
 void MyGroupsState::begin()
@@ -142,9 +141,9 @@ void MyGroupsState::filterAction(const QString &text)
 
 void MyGroupsState::orderByGroups(const QString &order)
 {
-    if (order != orderByName && order != orderByNameDesc)
+    if (order != tr(orderByName) && order != tr(orderByNameDesc))
         return;
-    m_groups->sortBy(byName, order == orderByNameDesc);
+    m_groups->sortBy(byName, order == tr(orderByNameDesc));
     setSelectedOrder(order);
 }
 
@@ -160,9 +159,9 @@ void MyGroupsState::openGroup(int row)
     if (!group)
         return;
     if (group->userActive == QStringLiteral("0")) {
-        showResult(ResultKind::Error, QStringLiteral("Group Access"),
-                   QStringLiteral("You have been deactivated from the group. Please contact "
-                                  "your Group Admin"));
+        showResult(ResultKind::Error, tr("Group Access"),
+                   tr("You have been deactivated from the group. Please contact "
+                      "your Group Admin"));
         return;
     }
     // Opening never waits for the statistics call; its answer and failures do not matter.
@@ -175,14 +174,14 @@ void MyGroupsState::openGroup(int row)
 void MyGroupsState::createPressed()
 {
     if (carried().newGroupName.isEmpty()) {
-        showSnackbar(QStringLiteral("Provide a name for the group"));
+        showSnackbar(tr("Provide a name for the group"));
         return;
     }
     if (!Validation::isNumber(carried().newGroupSize)) {
-        showSnackbar(QStringLiteral("Group size cant be empty or less than 2"));
+        showSnackbar(tr("Group size cant be empty or less than 2"));
         return;
     }
-    showLoading(QStringLiteral("Please wait as we create the group.."), QStringLiteral("Group"));
+    showLoading(tr("Please wait as we create the group.."), tr("Group"));
     createGroup();
 }
 
@@ -201,8 +200,8 @@ void MyGroupsState::createGroup()
                         const std::optional<int> code = answer.value().code;
                         // 0 refused, 3 a group of that name exists: the list has not changed.
                         const bool reload = code != 0 && code != 3;
-                        showResult(kindOf(answer.value()), QStringLiteral("Group"),
-                                   answer.value().message, [this, reload] {
+                        showResult(kindOf(answer.value()), tr("Group"), answer.value().message,
+                                   [this, reload] {
                                        setNameText({});
                                        setNumberText({});
                                        if (reload)
@@ -216,11 +215,10 @@ void MyGroupsState::joinPressed()
 {
     // Counted before trimming; the code is trimmed when it is sent.
     if (carried().joinGroupCode.size() < 5) {
-        showSnackbar(QStringLiteral("Provide the 5-digit group code"));
+        showSnackbar(tr("Provide the 5-digit group code"));
         return;
     }
-    showLoading(QStringLiteral("Please wait as we add you to the group.."),
-                QStringLiteral("Joining Group"));
+    showLoading(tr("Please wait as we add you to the group.."), tr("Joining Group"));
     joinGroup();
 }
 
@@ -234,11 +232,10 @@ void MyGroupsState::joinGroup()
                 reportFailure(answer.failure(), FailurePolicy::Snackbar);
                 return;
             }
-            showResult(kindOf(answer.value()), QStringLiteral("Join Group"), answer.value().message,
-                       [this] {
-                           setCodeText({});
-                           populateGroups();
-                           emit joinGroupFinished();
-                       });
+            showResult(kindOf(answer.value()), tr("Join Group"), answer.value().message, [this] {
+                setCodeText({});
+                populateGroups();
+                emit joinGroupFinished();
+            });
         });
 }

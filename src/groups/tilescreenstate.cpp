@@ -5,6 +5,7 @@
 #include "personaldashboarddata.h"
 #include "pictures.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -49,77 +50,98 @@ constexpr Tile tileTable[] = {
      M::Always,
      T::None,
      O::CategoryList,
-     {"All Transactions", "All transaction made to date"},
-     {"All Your Transactions", "All your approved transactions"}},
+     {QT_TRANSLATE_NOOP("TileScreenState", "All Transactions"),
+      QT_TRANSLATE_NOOP("TileScreenState", "All transaction made to date")},
+     {QT_TRANSLATE_NOOP("TileScreenState", "All Your Transactions"),
+      QT_TRANSLATE_NOOP("TileScreenState", "All your approved transactions")}},
     {1,
      "money",
      M::Always,
      T::Contributions,
      O::CategoryList,
-     {"Contributions", "Total contributions by members"},
-     {"Your Contributions", "All your contributions"}},
+     {QT_TRANSLATE_NOOP("TileScreenState", "Contributions"),
+      QT_TRANSLATE_NOOP("TileScreenState", "Total contributions by members")},
+     {QT_TRANSLATE_NOOP("TileScreenState", "Your Contributions"),
+      QT_TRANSLATE_NOOP("TileScreenState", "All your contributions")}},
     {2,
      "arrow_circle_down",
      M::Loans,
      T::LoansTaken,
      O::CategoryList,
-     {"Loans Taken", "All loans taken by members"},
-     {"Loans You Took", "All the loans you took"}},
+     {QT_TRANSLATE_NOOP("TileScreenState", "Loans Taken"),
+      QT_TRANSLATE_NOOP("TileScreenState", "All loans taken by members")},
+     {QT_TRANSLATE_NOOP("TileScreenState", "Loans You Took"),
+      QT_TRANSLATE_NOOP("TileScreenState", "All the loans you took")}},
     {3,
      "table_chart",
      M::Loans,
      T::LoansRepaid,
      O::CategoryList,
-     {"Loans Repaid", "All loans repaid by members"},
-     {"Loans You Repaid", "All the loans you repaid"}},
+     {QT_TRANSLATE_NOOP("TileScreenState", "Loans Repaid"),
+      QT_TRANSLATE_NOOP("TileScreenState", "All loans repaid by members")},
+     {QT_TRANSLATE_NOOP("TileScreenState", "Loans You Repaid"),
+      QT_TRANSLATE_NOOP("TileScreenState", "All the loans you repaid")}},
     {4,
      "check_circle",
      M::Fines,
      T::FinesPaid,
      O::CategoryList,
-     {"Fines Paid", "All fines paid by members"},
-     {"Fines You Paid", "All the fines you paid"}},
+     {QT_TRANSLATE_NOOP("TileScreenState", "Fines Paid"),
+      QT_TRANSLATE_NOOP("TileScreenState", "All fines paid by members")},
+     {QT_TRANSLATE_NOOP("TileScreenState", "Fines You Paid"),
+      QT_TRANSLATE_NOOP("TileScreenState", "All the fines you paid")}},
     {5,
      "arrow_circle_up",
      M::Loans,
      T::InterestPaid,
      O::CategoryList,
-     {"Interest Paid", "All Interest paid to date"},
-     {"Interest You Paid", "All interest you paid to date"}},
+     {QT_TRANSLATE_NOOP("TileScreenState", "Interest Paid"),
+      QT_TRANSLATE_NOOP("TileScreenState", "All Interest paid to date")},
+     {QT_TRANSLATE_NOOP("TileScreenState", "Interest You Paid"),
+      QT_TRANSLATE_NOOP("TileScreenState", "All interest you paid to date")}},
     {6,
      "description",
      M::Loans,
      T::UnpaidLoans,
      O::CategoryList,
-     {"Unpaid Loans", "Loans yet to be paid by members"},
-     {"Your Unpaid Loans", "All Loans you are yet to pay"}},
+     {QT_TRANSLATE_NOOP("TileScreenState", "Unpaid Loans"),
+      QT_TRANSLATE_NOOP("TileScreenState", "Loans yet to be paid by members")},
+     {QT_TRANSLATE_NOOP("TileScreenState", "Your Unpaid Loans"),
+      QT_TRANSLATE_NOOP("TileScreenState", "All Loans you are yet to pay")}},
     {7,
      "assessment",
      M::Loans,
      T::UnpaidInterest,
      O::CategoryList,
-     {"Unpaid Interest", "Interest yet to be paid by members"},
-     {"Your Unpaid Interests", "All Interests you are yet to pay"}},
+     {QT_TRANSLATE_NOOP("TileScreenState", "Unpaid Interest"),
+      QT_TRANSLATE_NOOP("TileScreenState", "Interest yet to be paid by members")},
+     {QT_TRANSLATE_NOOP("TileScreenState", "Your Unpaid Interests"),
+      QT_TRANSLATE_NOOP("TileScreenState", "All Interests you are yet to pay")}},
     {8,
      "timelapse",
      M::Fines,
      T::UnpaidFines,
      O::CategoryList,
-     {"Unpaid Fines", "Fines yet to be paid by members"},
-     {"Your Unpaid Fines", "All Fines you are yet to pay"}},
+     {QT_TRANSLATE_NOOP("TileScreenState", "Unpaid Fines"),
+      QT_TRANSLATE_NOOP("TileScreenState", "Fines yet to be paid by members")},
+     {QT_TRANSLATE_NOOP("TileScreenState", "Your Unpaid Fines"),
+      QT_TRANSLATE_NOOP("TileScreenState", "All Fines you are yet to pay")}},
     {9,
      "arrow_circle_up",
      M::Loans,
      T::InterestThisMonth,
      O::CategoryList,
-     {"%1's Interest", "Interest paid in %1"},
-     {"%1's Interest", "Interest you paid in %1"}},
+     {QT_TRANSLATE_NOOP("TileScreenState", "%1's Interest"),
+      QT_TRANSLATE_NOOP("TileScreenState", "Interest paid in %1")},
+     {QT_TRANSLATE_NOOP("TileScreenState", "%1's Interest"),
+      QT_TRANSLATE_NOOP("TileScreenState", "Interest you paid in %1")}},
     {10,
      "arrow_drop_down_circle",
      M::Expenses,
      T::GroupExpenses,
      O::CategoryList,
-     {"Group Expenses", "All group expenses incurred"},
+     {QT_TRANSLATE_NOOP("TileScreenState", "Group Expenses"),
+      QT_TRANSLATE_NOOP("TileScreenState", "All group expenses incurred")},
      {}},
     {10,
      "edit",
@@ -127,20 +149,23 @@ constexpr Tile tileTable[] = {
      T::None,
      O::PendingTransactions,
      {},
-     {"Pending Transactions", "Yet to be approved, you can delete or edit"}},
+     {QT_TRANSLATE_NOOP("TileScreenState", "Pending Transactions"),
+      QT_TRANSLATE_NOOP("TileScreenState", "Yet to be approved, you can delete or edit")}},
     {11,
      "upgrade",
      M::MembershipFee,
      T::MembershipFees,
      O::CategoryList,
-     {"Membership Fees", "Fee paid by joining members"},
+     {QT_TRANSLATE_NOOP("TileScreenState", "Membership Fees"),
+      QT_TRANSLATE_NOOP("TileScreenState", "Fee paid by joining members")},
      {}},
     {12,
      "supervised_user_circle",
      M::Always,
      T::None,
      O::AllMembers,
-     {"All Members", "Group members profiles"},
+     {QT_TRANSLATE_NOOP("TileScreenState", "All Members"),
+      QT_TRANSLATE_NOOP("TileScreenState", "Group members profiles")},
      {}},
 };
 
@@ -224,7 +249,7 @@ QString monthName(const QDateTime &now)
 
 QString withMonth(const char *text, const QString &month)
 {
-    QString out = QString::fromUtf8(text);
+    QString out = QCoreApplication::translate("TileScreenState", text);
     out.replace(QStringLiteral("%1"), month);
     return out;
 }
@@ -268,12 +293,12 @@ QString TileScreenState::title() const
 {
     if (m_scope == Scope::Group)
         return session().groupName();
-    return m_loading ? QString() : session().firstName() + QStringLiteral("'s Account");
+    return m_loading ? QString() : tr("%1's Account").arg(session().firstName());
 }
 
 QString TileScreenState::headlineLabel() const
 {
-    return m_scope == Scope::Group ? QStringLiteral("Available") : QStringLiteral("Savings");
+    return m_scope == Scope::Group ? tr("Available") : tr("Savings");
 }
 
 double TileScreenState::headline() const

@@ -2,6 +2,7 @@
 
 #include "session.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 namespace {
@@ -13,18 +14,18 @@ struct Tab
     const char *icon;
 };
 
-constexpr Tab homeTab{"home", "Home", "dashboard"};
+constexpr Tab homeTab{"home", QT_TRANSLATE_NOOP("WorkspaceState", "Home"), "dashboard"};
 constexpr Tab otherTabs[] = {
-    {"activity", "Activity", "notifications_none"},
-    {"account", "Account", "account_circle"},
-    {"reports", "Reports", "receipt"},
-    {"settings", "Settings", "settings"},
+    {"activity", QT_TRANSLATE_NOOP("WorkspaceState", "Activity"), "notifications_none"},
+    {"account", QT_TRANSLATE_NOOP("WorkspaceState", "Account"), "account_circle"},
+    {"reports", QT_TRANSLATE_NOOP("WorkspaceState", "Reports"), "receipt"},
+    {"settings", QT_TRANSLATE_NOOP("WorkspaceState", "Settings"), "settings"},
 };
 
 QVariantMap toMap(const Tab &tab)
 {
     return {{QStringLiteral("key"), QString::fromLatin1(tab.key)},
-            {QStringLiteral("label"), QString::fromLatin1(tab.label)},
+            {QStringLiteral("label"), QCoreApplication::translate("WorkspaceState", tab.label)},
             {QStringLiteral("icon"), QString::fromLatin1(tab.icon)}};
 }
 

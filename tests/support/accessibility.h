@@ -65,6 +65,14 @@ inline QString nameOf(QQuickItem *item)
     return name;
 }
 
+// The content item of a control (a Pane's, say): part of the control, without a name of its own.
+inline bool isContentOfControl(const QQuickItem *item)
+{
+    const QQuickItem *parent = item->parentItem();
+    return parent && parent->inherits("QQuickControl") &&
+           parent->property("contentItem").value<QQuickItem *>() == item;
+}
+
 // A mouse area inside a control or a card is announced through the nearest item that has a
 // name (the card's Accessible.name); the mouse area itself usually has none.
 inline QString announcedName(QQuickItem *item)
@@ -73,7 +81,7 @@ inline QString announcedName(QQuickItem *item)
         const QString name = nameOf(at);
         if (!name.isEmpty())
             return name;
-        if (!at->inherits("QQuickMouseArea"))
+        if (!at->inherits("QQuickMouseArea") && !isContentOfControl(at))
             break;
     }
     return {};
