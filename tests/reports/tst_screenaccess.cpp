@@ -107,10 +107,20 @@ bool shown(const QQuickItem *item)
     return item && item->isVisible();
 }
 
-// The screen's state, by its objectName.
+// The screen's state, by its objectName: a child of the page's item.
 QObject *stateOf(ScreenScene &scene, const QString &name)
 {
-    return scene.window()->contentItem()->findChild<QObject *>(name);
+    QObject *found = nullptr;
+    const auto walk = [&](const auto &self, QQuickItem *item) -> void {
+        if (found)
+            return;
+        found = item->findChild<QObject *>(name, Qt::FindDirectChildrenOnly);
+        const auto children = item->childItems();
+        for (QQuickItem *child : children)
+            self(self, child);
+    };
+    walk(walk, scene.window()->contentItem());
+    return found;
 }
 
 // The popup an item is shown in.
@@ -123,12 +133,27 @@ QQuickItem *popupHolding(QQuickItem *item)
     return nullptr;
 }
 
-// Declared in one of the shared controls (the app bar's own buttons, the calendar's days):
-// those name themselves and are checked with the shared controls.
-bool declaredInSharedControl(QQuickItem *item)
+// Declared in one of the shared controls (the app bar's own buttons, the calendar's days),
+// which name themselves and are checked with the shared controls, or inside one of Qt's own
+// views (the text selection areas of the PDF view), which the app cannot name.
+// An item made in C++ (a view's content item) belongs to the view around it.
+const QQmlContext *declaredIn(QQuickItem *item)
 {
-    const QQmlContext *context = qmlContext(item);
-    return context && context->baseUrl().path().contains(QLatin1String("/configurations/"));
+    for (QQuickItem *at = item; at; at = at->parentItem()) {
+        if (const QQmlContext *context = qmlContext(at))
+            return context;
+    }
+    return nullptr;
+}
+
+bool declaredElsewhere(QQuickItem *item)
+{
+    const QQmlContext *context = declaredIn(item);
+    if (!context)
+        return false;
+    const QUrl url = context->baseUrl();
+    return url.path().contains(QLatin1String("/configurations/"))
+           || url.toString().startsWith(QLatin1String("qrc:/qt-project.org/"));
 }
 
 struct Screen
@@ -174,10 +199,11 @@ const QList<Screen> &screens()
     const QString admin = QStringLiteral("1");
     const QString member = QStringLiteral("0");
     static const QList<Screen> table{
-        {"add transaction, for another member", "AddTransaction", admin, {}, false, false,
-         "memberCard0",
+        {"add transaction, for another member", "AddTransaction", QStringLiteral("2"), {}, false, false,
+         "typeBox",
          [](ScreenScene &scene) {
              set(scene, "addTransactionState", "postForOthers", true);
+             QTRY_VERIFY(shown(scene.item(QStringLiteral("memberCard0"))));
          },
          {}},
         {"add transaction, loan payment", "AddTransaction", member, {.loans = true}, true, false,
@@ -334,10 +360,12 @@ private slots:
         QStringList unnamed;
         const auto items = Accessibility::interactiveItems(root);
         for (QQuickItem *item : items) {
-            if (!declaredInSharedControl(item) && Accessibility::announcedName(item).isEmpty())
-                unnamed << QStringLiteral("%1 \"%2\"")
+            if (!declaredElsewhere(item) && Accessibility::announcedName(item).isEmpty())
+                unnamed << QStringLiteral("%1 \"%2\" of %3")
                                .arg(QString::fromLatin1(item->metaObject()->className()),
-                                    item->objectName());
+                                    item->objectName(),
+                                    declaredIn(item) ? declaredIn(item)->baseUrl().fileName()
+                                                     : QString());
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
 
