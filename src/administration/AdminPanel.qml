@@ -32,7 +32,7 @@ ScreenPage {
     }
 
     header: AppHeader {
-        title: "Administration Panel"
+        title: qsTr("Administration Panel")
         showBack: true
     }
 
@@ -52,12 +52,16 @@ ScreenPage {
             width: ListView.view.width
             implicitHeight: tileRow.implicitHeight + 24
             onClicked: adminState.openTile(modelData.position)
+            Accessible.name: modelData.title
+            Accessible.description: modelData.description
+            Keys.onReturnPressed: adminState.openTile(modelData.position)
+            Keys.onEnterPressed: adminState.openTile(modelData.position)
 
             background: Rectangle {
                 radius: 4
                 color: tile.pressed ? Theme.secbgColor : "white"
-                border.width: 1
-                border.color: Theme.secbgColor
+                border.width: tile.visualFocus ? 2 : 1
+                border.color: tile.visualFocus ? Theme.priColor : Theme.secbgColor
             }
 
             contentItem: RowLayout {
@@ -65,6 +69,7 @@ ScreenPage {
                 spacing: 14
 
                 AppIcon {
+                    Accessible.ignored: true
                     Layout.leftMargin: 12
                     name: tile.modelData.icon
                     size: 32
@@ -86,6 +91,7 @@ ScreenPage {
                     }
                 }
                 AppIcon {
+                    Accessible.ignored: true
                     Layout.rightMargin: 12
                     name: "arrow_forward_ios"
                     size: 20
@@ -97,8 +103,8 @@ ScreenPage {
     GroupDialog {
         id: messageDialog
         objectName: "messageDialog"
-        heading: "Send Message"
-        confirmText: "Send"
+        heading: qsTr("Send Message")
+        confirmText: qsTr("Send")
         confirmName: "sendButton"
         onConfirmed: adminState.sendMessage()
 
@@ -106,7 +112,7 @@ ScreenPage {
             spacing: 8
             RadioButton {
                 objectName: "pushChoice"
-                text: "Push Notification"
+                text: qsTr("Push Notification")
                 checked: adminState.messageKind === "push"
                 onClicked: {
                     adminState.messageKind = "push"
@@ -115,7 +121,7 @@ ScreenPage {
             }
             RadioButton {
                 objectName: "smsChoice"
-                text: "SMS"
+                text: qsTr("SMS")
                 checked: adminState.messageKind === "sms"
                 onClicked: {
                     adminState.messageKind = "sms"
@@ -127,22 +133,26 @@ ScreenPage {
             objectName: "subjectField"
             width: parent.width
             iconName: "title"
-            hint: "Subject"
+            hint: qsTr("Subject")
+            Accessible.name: hint
             text: adminState.subjectText
             onTextEdited: adminState.subjectText = text
+            onAccepted: adminState.sendMessage()
         }
         BuildTextField {
             objectName: "messageField"
             width: parent.width
             iconName: "comment"
-            hint: "Message"
+            hint: qsTr("Message")
+            Accessible.name: hint
             lines: 5
             text: adminState.messageText
             onTextEdited: adminState.messageText = text
+            onAccepted: adminState.sendMessage()
         }
         StyledText {
             objectName: "messageCharacters"
-            text: "Characters " + adminState.charLength
+            text: qsTr("Characters %1").arg(adminState.charLength)
             textStyle: Theme.mainText
         }
     }
@@ -150,8 +160,8 @@ ScreenPage {
     GroupDialog {
         id: eventDialog
         objectName: "eventDialog"
-        heading: "Add Event"
-        confirmText: "Add"
+        heading: qsTr("Add Event")
+        confirmText: qsTr("Add")
         confirmName: "addEventButton"
         onConfirmed: adminState.addEvent()
 
@@ -159,7 +169,7 @@ ScreenPage {
             spacing: 10
             ActionButton {
                 objectName: "endDateButton"
-                text: "End Date"
+                text: qsTr("End Date")
                 iconName: "calendar_today"
                 onClicked: datePicker.open()
             }
@@ -174,12 +184,13 @@ ScreenPage {
             spacing: 6
             AppIcon {
                 anchors.verticalCenter: parent.verticalCenter
+                Accessible.ignored: true
                 name: "group"
                 size: 20
             }
             StyledText {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Member"
+                text: qsTr("Member")
                 textStyle: Theme.mainText
             }
         }
@@ -190,7 +201,9 @@ ScreenPage {
             implicitHeight: 56
             model: adminState.members
             currentIndex: adminState.members.indexOf(adminState.selectedMember)
-            displayText: currentIndex < 0 ? "Select Member" : adminState.selectedMember
+            displayText: currentIndex < 0 ? qsTr("Select Member") : adminState.selectedMember
+            Accessible.name: qsTr("Member")
+            Accessible.description: displayText
             onActivated: index => adminState.selectedMember = adminState.members[index]
             contentItem: Text {
                 leftPadding: 12
@@ -220,22 +233,26 @@ ScreenPage {
             objectName: "eventTitleField"
             width: parent.width
             iconName: "event"
-            hint: "Event"
+            hint: qsTr("Event")
+            Accessible.name: hint
             text: adminState.eventTitle
             onTextEdited: adminState.eventTitle = text
+            onAccepted: adminState.addEvent()
         }
         BuildTextField {
             objectName: "eventDescriptionField"
             width: parent.width
             iconName: "comment"
-            hint: "Description"
+            hint: qsTr("Description")
+            Accessible.name: hint
             lines: 2
             text: adminState.eventDescription
             onTextEdited: adminState.eventDescription = text
+            onAccepted: adminState.addEvent()
         }
         StyledText {
             objectName: "eventCharacters"
-            text: "Characters " + adminState.charLength
+            text: qsTr("Characters %1").arg(adminState.charLength)
             textStyle: Theme.mainText
         }
     }

@@ -19,24 +19,26 @@ ScreenPage {
     onRetryRequested: settingsState.reload()
 
     header: AppHeader {
-        title: "Group Settings"
+        title: qsTr("Group Settings")
         showBack: true
 
         AppBarButton {
             objectName: "editButton"
             iconName: settingsState.editMode ? "edit_off" : "edit"
+            Accessible.name: settingsState.editMode ? qsTr("Stop editing") : qsTr("Edit")
             onClicked: settingsState.toggleEditMode()
         }
         AppBarButton {
             objectName: "refreshButton"
             iconName: "refresh"
+            Accessible.name: qsTr("Refresh")
         }
     }
 
     FileDialog {
         id: logoPicker
-        title: "Choose a picture"
-        nameFilters: ["Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)", "All files (*)"]
+        title: qsTr("Choose a picture")
+        nameFilters: [qsTr("Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)"), qsTr("All files (*)")]
         onAccepted: settingsState.imagePicked(selectedFile)
     }
 
@@ -83,6 +85,7 @@ ScreenPage {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             checked: settingsState.switches[row.setting] === true
+            Accessible.name: row.label
             // The state decides what shows (a failed change springs back): keep following it.
             onToggled: {
                 settingsState.updateSettings(row.setting, checked)
@@ -122,7 +125,7 @@ ScreenPage {
                 objectName: "editHint"
                 width: parent.width
                 visible: !settingsState.editMode
-                text: "Click on the pen at the top right to edit values."
+                text: qsTr("Click on the pen at the top right to edit values.")
                 textStyle: Theme.mainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
@@ -137,6 +140,8 @@ ScreenPage {
 
                 RoundPicture {
                     objectName: "logo"
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: qsTr("Group logo")
                     anchors.fill: parent
                     diameter: 180
                     source: settingsState.logoUrl
@@ -161,37 +166,37 @@ ScreenPage {
             Note {
                 objectName: "membershipLine"
                 horizontalAlignment: Text.AlignHCenter
-                text: "Current members " + settingsState.groupMembership
-                      + ". Your Group maximum size is " + settingsState.groupCapacity
+                text: qsTr("Current members %1. Your Group maximum size is %2")
+                      .arg(settingsState.groupMembership).arg(settingsState.groupCapacity)
             }
             Note {
                 horizontalAlignment: Text.AlignHCenter
-                text: "Group maximum size and Name cannot be changed. Contact us to change"
+                text: qsTr("Group maximum size and Name cannot be changed. Contact us to change")
             }
 
             MyDivider { width: parent.width }
-            Heading { text: "Transaction Management:" }
+            Heading { text: qsTr("Transaction Management:") }
             SettingSwitch {
                 setting: "adminRecords"
-                label: "Admins Can Record transactions on behalf of members"
+                label: qsTr("Admins Can Record transactions on behalf of members")
             }
             SettingSwitch {
                 setting: "adminSelfApprove"
-                label: "Admins Cannot Approve their transactions or transactions they created. Use ONLY if you have more than 1 admins"
+                label: qsTr("Admins Cannot Approve their transactions or transactions they created. Use ONLY if you have more than 1 admins")
             }
 
             MyDivider { width: parent.width }
-            Heading { text: "Group Interest" }
+            Heading { text: qsTr("Group Interest") }
             Flow {
                 x: 8
                 width: parent.width - 16
                 Choice {
-                    text: "Compound Interest"; value: "compoundInterest"
+                    text: qsTr("Compound Interest"); value: "compoundInterest"
                     current: settingsState.interestType
                     onChosen: v => settingsState.chooseInterestType(v)
                 }
                 Choice {
-                    text: "Simple Interest"; value: "simpleInterest"
+                    text: qsTr("Simple Interest"); value: "simpleInterest"
                     current: settingsState.interestType
                     onChosen: v => settingsState.chooseInterestType(v)
                 }
@@ -200,29 +205,31 @@ ScreenPage {
                 x: 8
                 width: parent.width - 16
                 Choice {
-                    text: "Monthly"; value: "monthly"
+                    text: qsTr("Monthly"); value: "monthly"
                     current: settingsState.interestFrequency
                     onChosen: v => settingsState.chooseInterestFrequency(v)
                 }
                 Choice {
-                    text: "Yearly"; value: "yearly"
+                    text: qsTr("Yearly"); value: "yearly"
                     current: settingsState.interestFrequency
                     onChosen: v => settingsState.chooseInterestFrequency(v)
                 }
             }
-            Note { text: "Interest Rate value" }
+            Note { text: qsTr("Interest Rate value") }
             BuildTextField {
                 objectName: "interestRateField"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width - 32
                 iconName: "percent"
-                hint: "Interest Rate"
+                hint: qsTr("Interest Rate")
+                Accessible.name: hint
                 keyboardHints: Qt.ImhFormattedNumbersOnly
                 text: settingsState.interestRateText
                 onTextEdited: settingsState.interestRateText = text
+                onAccepted: settingsState.updateInterestRate()
             }
             Note {
-                text: "The value entered is a percentage e.g 10 means 10%. Do not enter the percentage symbol.\nUpdated interest rate will not affect Interest values that have already been generated."
+                text: qsTr("The value entered is a percentage e.g 10 means 10%. Do not enter the percentage symbol.\nUpdated interest rate will not affect Interest values that have already been generated.")
             }
             MyButton {
                 objectName: "interestButton"
@@ -237,15 +244,15 @@ ScreenPage {
             }
 
             MyDivider { width: parent.width }
-            Heading { text: "Group Alerts:" }
+            Heading { text: qsTr("Group Alerts:") }
             SettingSwitch {
                 setting: "alertall"
-                label: "Send Alert to everyone in the group when a member transacts. When this option is off, alerts go to admins ONLY"
+                label: qsTr("Send Alert to everyone in the group when a member transacts. When this option is off, alerts go to admins ONLY")
             }
             SettingSwitch {
                 setting: "contributionReminders"
-                label: "Remind members if Contributions are not in by day " + settingsState.reminderDay
-                       + " of every Month. The default Date is 5th"
+                label: qsTr("Remind members if Contributions are not in by day %1 of every Month. The default Date is 5th")
+                       .arg(settingsState.reminderDay)
             }
             Column {
                 objectName: "reminderDayBlock"
@@ -259,6 +266,11 @@ ScreenPage {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 180
                     height: 44
+                    // Left and Right pick the day from the keyboard.
+                    activeFocusOnTab: true
+                    keyNavigationEnabled: true
+                    Accessible.role: Accessible.List
+                    Accessible.name: qsTr("Reminder day")
                     orientation: ListView.Horizontal
                     model: 31
                     clip: true
@@ -278,6 +290,9 @@ ScreenPage {
                     }
                     delegate: Item {
                         required property int index
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTr("Day %1").arg(index + 1)
+                        Accessible.onPressAction: settingsState.reminderDay = index + 1
                         width: dayPicker.width / 3
                         height: dayPicker.height
                         StyledText {
@@ -292,49 +307,49 @@ ScreenPage {
                 }
                 Note {
                     objectName: "reminderDayLine"
-                    text: "Current day of the month: " + settingsState.reminderDay
+                    text: qsTr("Current day of the month: %1").arg(settingsState.reminderDay)
                 }
                 ActionButton {
                     objectName: "saveDateButton"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Save Date"
+                    text: qsTr("Save Date")
                     iconName: "calendar_today"
                     onClicked: settingsState.saveReminderDay()
                 }
             }
 
             MyDivider { width: parent.width }
-            Heading { text: "Group Modules:" }
+            Heading { text: qsTr("Group Modules:") }
             SettingSwitch {
                 setting: "loans"
-                label: "Activate or Deactivate Group Loan & Interest Modules"
+                label: qsTr("Activate or Deactivate Group Loan & Interest Modules")
             }
             SettingSwitch {
                 setting: "membership"
-                label: "Activate or Deactivate Group Membership Fee Module"
+                label: qsTr("Activate or Deactivate Group Membership Fee Module")
             }
             SettingSwitch {
                 setting: "expenses"
-                label: "Activate or Deactivate Group Expenses Module"
+                label: qsTr("Activate or Deactivate Group Expenses Module")
             }
             SettingSwitch {
                 setting: "fines"
-                label: "Activate or Deactivate Group Fines Module"
+                label: qsTr("Activate or Deactivate Group Fines Module")
             }
             SettingSwitch {
                 setting: "contributionEvents"
-                label: "Activate or Deactivate Contributions association with Events"
+                label: qsTr("Activate or Deactivate Contributions association with Events")
             }
 
             MyDivider { width: parent.width }
-            Heading { text: "Group Reports:" }
+            Heading { text: qsTr("Group Reports:") }
             SettingSwitch {
                 setting: "accessreports"
-                label: "Group members can only access their reports -not group reports"
+                label: qsTr("Group members can only access their reports -not group reports")
             }
             SettingSwitch {
                 setting: "downloadReport"
-                label: "Group members can download reports they have access to"
+                label: qsTr("Group members can download reports they have access to")
             }
         }
     }

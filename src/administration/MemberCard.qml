@@ -46,6 +46,7 @@ Pane {
         spacing: 4
         AppIcon {
             id: lineIcon
+            Accessible.ignored: true
             size: 18
             color: Theme.priColor
         }
@@ -59,6 +60,10 @@ Pane {
 
     Material.elevation: 2
     padding: 10
+
+    // Read as one line: the member's name and phone.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: card.name.trim() + ", " + card.phone.trim()
 
     background: Rectangle {
         color: "white"
@@ -76,6 +81,7 @@ Pane {
             // The picture's outer ring must not cover the card's border.
             Layout.topMargin: 18
             Layout.bottomMargin: 4
+            Accessible.ignored: true
             diameter: 110
             source: card.picture
         }
@@ -84,6 +90,7 @@ Pane {
             Layout.fillWidth: true
             spacing: 4
             AppIcon {
+                Accessible.ignored: true
                 name: "person"
                 size: 20
                 color: Theme.priColor
@@ -101,6 +108,9 @@ Pane {
                 implicitWidth: 40
                 implicitHeight: 40
                 onClicked: card.editClicked()
+                Accessible.name: card.editorOpen && card.editorHere ? qsTr("Close the name editor")
+                                                                    : qsTr("Edit name")
+                Accessible.description: card.name.trim()
                 contentItem: Item {
                     AppIcon {
                         anchors.centerIn: parent
@@ -157,12 +167,14 @@ Pane {
             ActionButton {
                 objectName: "statusButton"
                 text: card.statusText
+                Accessible.description: card.name.trim()
                 iconName: card.statusIcon
                 onClicked: card.statusClicked()
             }
             ActionButton {
                 objectName: "roleButton"
                 text: card.roleText
+                Accessible.description: card.name.trim()
                 iconName: card.roleIcon
                 onClicked: card.roleClicked()
             }

@@ -28,30 +28,34 @@ MemberScreen {
             objectName: "firstNameField"
             Layout.fillWidth: true
             iconName: "person"
-            hint: "First Name"
+            hint: qsTr("First Name")
+            Accessible.name: hint
             text: managementState.editFirst
             onTextEdited: managementState.editFirst = text
+            onAccepted: managementState.submitNameEdits()
         }
         BuildTextField {
             objectName: "secondNameField"
             Layout.fillWidth: true
             iconName: "person"
-            hint: "Second Name"
+            hint: qsTr("Second Name")
+            Accessible.name: hint
             text: managementState.editSecond
             onTextEdited: managementState.editSecond = text
+            onAccepted: managementState.submitNameEdits()
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             spacing: 12
             ActionButton {
                 objectName: "cancelNameButton"
-                text: "Cancel"
+                text: qsTr("Cancel")
                 iconName: "cancel"
                 onClicked: managementState.cancelNameEdit()
             }
             ActionButton {
                 objectName: "updateNameButton"
-                text: "Update"
+                text: qsTr("Update")
                 iconName: "check"
                 onClicked: managementState.submitNameEdits()
             }

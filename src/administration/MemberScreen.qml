@@ -37,6 +37,7 @@ ScreenPage {
         AppBarButton {
             objectName: "refreshButton"
             iconName: "refresh"
+            Accessible.name: qsTr("Refresh")
             onClicked: page.listState.refresh()
         }
     }
@@ -51,8 +52,10 @@ ScreenPage {
             Layout.fillWidth: true
             model: page.listState.orderOptions
             currentIndex: page.listState.orderOptions.indexOf(page.listState.selectedOrder)
-            displayText: page.listState.selectedOrder === "" ? "Specify Order Criteria"
+            displayText: page.listState.selectedOrder === "" ? qsTr("Specify Order Criteria")
                                                              : page.listState.selectedOrder
+            Accessible.name: qsTr("Order")
+            Accessible.description: displayText
             onActivated: index => page.listState.orderByMembers(page.listState.orderOptions[index])
         }
 
@@ -62,6 +65,8 @@ ScreenPage {
             Layout.fillWidth: true
             iconName: "search"
             hint: page.listState.searchHint
+            Accessible.name: qsTr("Search")
+            Accessible.description: hint
             onTextEdited: page.listState.filterAction(text)
         }
 

@@ -21,16 +21,17 @@ struct MenuEntry
 // In tile order; contribution events stay last, since a group without them drops the last
 // tile.
 constexpr MenuEntry adminMenu[] = {
-    {"Group Settings", "settings", "Configure group options"},
-    {"Membership Management", "supervised_user_circle", "Delete or Approve Members"},
-    {"Transaction Management", "list", "Approve Update or Transactions"},
-    {"Send Alerts/SMS", "add_alert", "Send alerts or SMSs to members"},
-    {"Add Contribution Events", "event", "Events for contributions eg. death"},
+    {QT_TRANSLATE_NOOP("AdminPanelState", "Group Settings"), "settings",
+     QT_TRANSLATE_NOOP("AdminPanelState", "Configure group options")},
+    {QT_TRANSLATE_NOOP("AdminPanelState", "Membership Management"), "supervised_user_circle",
+     QT_TRANSLATE_NOOP("AdminPanelState", "Delete or Approve Members")},
+    {QT_TRANSLATE_NOOP("AdminPanelState", "Transaction Management"), "list",
+     QT_TRANSLATE_NOOP("AdminPanelState", "Approve Update or Transactions")},
+    {QT_TRANSLATE_NOOP("AdminPanelState", "Send Alerts/SMS"), "add_alert",
+     QT_TRANSLATE_NOOP("AdminPanelState", "Send alerts or SMSs to members")},
+    {QT_TRANSLATE_NOOP("AdminPanelState", "Add Contribution Events"), "event",
+     QT_TRANSLATE_NOOP("AdminPanelState", "Events for contributions eg. death")},
 };
-
-const QString kNoRights = QStringLiteral("You do not the necessary rights to accesses this module");
-const QString kMessagingTitle = QStringLiteral("Admin Messaging");
-const QString kEventTitle = QStringLiteral("Event Creation");
 
 ScreenState::ResultKind kindOf(const CommandAnswer &answer)
 {
@@ -54,10 +55,9 @@ QVariantList AdminPanelState::tiles() const
     const int count = int(std::size(adminMenu)) - (events ? 0 : 1);
     QVariantList list;
     for (int i = 0; i < count; ++i) {
-        list.append(QVariantMap{{QStringLiteral("title"), QString::fromLatin1(adminMenu[i].title)},
+        list.append(QVariantMap{{QStringLiteral("title"), tr(adminMenu[i].title)},
                                 {QStringLiteral("icon"), QString::fromLatin1(adminMenu[i].icon)},
-                                {QStringLiteral("description"),
-                                 QString::fromLatin1(adminMenu[i].description)},
+                                {QStringLiteral("description"), tr(adminMenu[i].description)},
                                 {QStringLiteral("position"), i + 1}});
     }
     return list;
@@ -195,7 +195,7 @@ void AdminPanelState::getMembers()
 void AdminPanelState::openTile(int position)
 {
     if (!mayOpen(Session::instance().role(), position)) {
-        showSnackbar(kNoRights);
+        showSnackbar(tr("You do not the necessary rights to accesses this module"));
         return;
     }
     Navigator &navigator = Navigator::instance();
@@ -252,11 +252,10 @@ void AdminPanelState::sendMessage()
 {
     // Counted as typed: three blanks pass and are sent as an empty title.
     if (m_subjectText.size() < 3) {
-        showSnackbar(QStringLiteral("Provide a post title and the message to be posted"));
+        showSnackbar(tr("Provide a post title and the message to be posted"));
         return;
     }
-    showLoading(QStringLiteral("Please wait as we post the message .."),
-                QStringLiteral("Posting..."));
+    showLoading(tr("Please wait as we post the message .."), tr("Posting..."));
     submitPost();
 }
 
@@ -269,7 +268,7 @@ void AdminPanelState::submitPost()
                     this, [this](const Result<CommandAnswer> &answer) {
                         if (!acceptable(answer, QStringLiteral("createpost.php")))
                             return;
-                        showResult(kindOf(answer.value()), kMessagingTitle,
+                        showResult(kindOf(answer.value()), tr("Admin Messaging"),
                                    answer.value().message,
                                    [this] { emit messageDialogFinished(); });
                     });
@@ -278,11 +277,10 @@ void AdminPanelState::submitPost()
 void AdminPanelState::addEvent()
 {
     if (m_eventTitle.size() < 3) {
-        showSnackbar(QStringLiteral("Provide event title."));
+        showSnackbar(tr("Provide event title."));
         return;
     }
-    showLoading(QStringLiteral("Please wait as we create the event .."),
-                QStringLiteral("Creating..."));
+    showLoading(tr("Please wait as we create the event .."), tr("Creating..."));
     submitEvent();
 }
 
@@ -296,7 +294,7 @@ void AdminPanelState::submitEvent()
                     this, [this](const Result<CommandAnswer> &answer) {
                         if (!acceptable(answer, QStringLiteral("contributionEvent.php")))
                             return;
-                        showResult(kindOf(answer.value()), kEventTitle, answer.value().message,
+                        showResult(kindOf(answer.value()), tr("Event Creation"), answer.value().message,
                                    [this] { emit eventDialogFinished(); });
                     });
 }

@@ -1,8 +1,7 @@
 #include "allmembers.h"
 
 AllMembersState::AllMembersState(QObject *parent)
-    : MemberListState({QStringLiteral("All Members ("),
-                       QStringLiteral("Filter by Name, Member ID or Phone"), true,
+    : MemberListState({tr("All Members (%1)"), tr("Filter by Name, Member ID or Phone"), true,
                        QStringLiteral(" "), false},
                       parent)
 {

@@ -11,11 +11,6 @@
 
 namespace {
 
-const QString kUpdateLogo = QStringLiteral("Update Logo");
-const QString kUpdateRate = QStringLiteral("Update Interest Rate");
-const QString kUpdatingRate = QStringLiteral("Updating Interest Rate..");
-const QString kRateTitle = QStringLiteral("Interest Rate Update");
-const QString kLogoTitle = QStringLiteral("Logo Update");
 const QString kCompound = QStringLiteral("compoundInterest");
 const QString kSimple = QStringLiteral("simpleInterest");
 const QString kMonthly = QStringLiteral("monthly");
@@ -67,7 +62,7 @@ QString flag(bool on)
 
 GroupSettingsState::GroupSettingsState(QObject *parent)
     : ScreenState(parent), m_interestType(kCompound), m_interestFrequency(kMonthly),
-      m_logoButtonLabel(kUpdateLogo), m_interestButtonLabel(kUpdateRate)
+      m_logoButtonLabel(tr("Update Logo")), m_interestButtonLabel(tr("Update Interest Rate"))
 {
     // Until the group arrives every switch shows on.
     for (const Switch &entry : switchTable)
@@ -107,9 +102,11 @@ void GroupSettingsState::setReminderDay(int day)
 
 QString GroupSettingsState::currentSetting() const
 {
-    return QStringLiteral("Current Setting: Interest is computed ") + m_interestFrequency +
-           QStringLiteral(" at the rate of ") + m_groupInterestRate +
-           QStringLiteral("% by use of ") + m_interestType;
+    // The choices read as they are sent ("monthly", "compoundInterest") in English.
+    const QString frequency = m_interestFrequency == kMonthly ? tr("monthly") : tr("yearly");
+    const QString type = m_interestType == kCompound ? tr("compoundInterest") : tr("simpleInterest");
+    return tr("Current Setting: Interest is computed %1 at the rate of %2% by use of %3")
+        .arg(frequency, m_groupInterestRate, type);
 }
 
 void GroupSettingsState::setInterestRateText(const QString &text)
@@ -266,30 +263,30 @@ void GroupSettingsState::springBack()
 void GroupSettingsState::updateInterestRate()
 {
     if (!Validation::isDecimalNumber(m_interestRateText)) {
-        showSnackbar(m_interestRateText + QStringLiteral(" is NOT a valid Interest Rate value"));
+        showSnackbar(tr("%1 is NOT a valid Interest Rate value").arg(m_interestRateText));
         return;
     }
-    setInterestButtonLabel(kUpdatingRate);
-    Endpoints::send(Endpoints::updateInterestRate(m_groupCode, m_interestRateText), this,
-                    [this](const Result<CommandAnswer> &answer) { rateAnswered(answer); });
+    setInterestButtonLabel(tr("Updating Interest Rate.."));
+    Endpoints::send(Endpoints::updateInterestRate(m_groupCode, m_interestRateText),
+                    this, [this](const Result<CommandAnswer> &answer) { rateAnswered(answer); });
 }
 
 void GroupSettingsState::rateAnswered(const Result<CommandAnswer> &answer)
 {
-    setInterestButtonLabel(kUpdateRate);
+    setInterestButtonLabel(tr("Update Interest Rate"));
     if (!answer.ok()) {
-        reportFailure(answer.failure(), FailurePolicy::StatusDialog, kRateTitle);
+        reportFailure(answer.failure(), FailurePolicy::StatusDialog, tr("Interest Rate Update"));
         return;
     }
     const CommandAnswer &value = answer.value();
     if (value.code != 1 && value.code != 0) {
         reportFailure(Failure::badBody(QStringLiteral("updateinterestrate.php"),
                                        QStringLiteral("code is neither 1 nor 0")),
-                      FailurePolicy::StatusDialog, kRateTitle);
+                      FailurePolicy::StatusDialog, tr("Interest Rate Update"));
         return;
     }
     getProfileData();
-    showResult(value.code == 1 ? ResultKind::Success : ResultKind::Info, kRateTitle,
+    showResult(value.code == 1 ? ResultKind::Success : ResultKind::Info, tr("Interest Rate Update"),
                value.message);
 }
 
@@ -310,9 +307,9 @@ void GroupSettingsState::uploadImage()
     Endpoints::send(
         Endpoints::updateGroupLogo(m_groupCode, m_selectedImage), this,
         [this](const Result<StatusAnswer> &result) {
-            setLogoButtonLabel(kUpdateLogo);
+            setLogoButtonLabel(tr("Update Logo"));
             if (!result.ok()) {
-                reportFailure(result.failure(), FailurePolicy::StatusDialog, kLogoTitle);
+                reportFailure(result.failure(), FailurePolicy::StatusDialog, tr("Logo Update"));
                 return;
             }
             getProfileData();
@@ -329,7 +326,7 @@ void GroupSettingsState::uploadProgress(qint64 sent, qint64 total)
     // All bytes sent is not the answer: the new logo's name is known once the service has
     // answered, so the group is reloaded on the answer, not here.
     if (percent >= 100)
-        setLogoButtonLabel(kUpdateLogo);
+        setLogoButtonLabel(tr("Update Logo"));
     else
-        setLogoButtonLabel(QString::number(percent) + QStringLiteral("% uploaded.."));
+        setLogoButtonLabel(tr("%1% uploaded..").arg(percent));
 }

@@ -20,7 +20,7 @@ const QString administrator = QStringLiteral("1");
 
 struct Order
 {
-    QString choice;
+    const char *choice; // in English; shown translated
     QString key;
     bool descending;
 };
@@ -28,14 +28,14 @@ struct Order
 const std::array<Order, 8> &orders()
 {
     static const std::array<Order, 8> table{{
-        {QStringLiteral("Member ID"), byMemberId, false},
-        {QStringLiteral("Member ID Desc"), byMemberId, true},
-        {QStringLiteral("First Name"), byFirstName, false},
-        {QStringLiteral("First Name Desc"), byFirstName, true},
-        {QStringLiteral("Email"), byEmail, false},
-        {QStringLiteral("Email Desc"), byEmail, true},
-        {QStringLiteral("Date Joined"), byJoined, false},
-        {QStringLiteral("Date Joined Desc"), byJoined, true},
+        {QT_TRANSLATE_NOOP("MemberListState", "Member ID"), byMemberId, false},
+        {QT_TRANSLATE_NOOP("MemberListState", "Member ID Desc"), byMemberId, true},
+        {QT_TRANSLATE_NOOP("MemberListState", "First Name"), byFirstName, false},
+        {QT_TRANSLATE_NOOP("MemberListState", "First Name Desc"), byFirstName, true},
+        {QT_TRANSLATE_NOOP("MemberListState", "Email"), byEmail, false},
+        {QT_TRANSLATE_NOOP("MemberListState", "Email Desc"), byEmail, true},
+        {QT_TRANSLATE_NOOP("MemberListState", "Date Joined"), byJoined, false},
+        {QT_TRANSLATE_NOOP("MemberListState", "Date Joined Desc"), byJoined, true},
     }};
     return table;
 }
@@ -65,8 +65,8 @@ ListModel<Member>::Schema memberSchema(bool byId, const QString &memberIdPrefix)
          }},
         {"since",
          [](const Member &m) {
-             return QVariant(QStringLiteral(" Since: ") +
-                             Formatting::verboseDate(text(m.join_date)));
+             return QVariant(MemberListState::tr(" Since: %1")
+                                 .arg(Formatting::verboseDate(text(m.join_date))));
          }},
         {"picture",
          [](const Member &m) {
@@ -75,8 +75,8 @@ ListModel<Member>::Schema memberSchema(bool byId, const QString &memberIdPrefix)
          }},
         {"statusText",
          [](const Member &m) {
-             return QVariant(m.userActive == active ? QStringLiteral("Deactivate")
-                                                    : QStringLiteral("Activate"));
+             return QVariant(m.userActive == active ? MemberListState::tr("Deactivate")
+                                                    : MemberListState::tr("Activate"));
          }},
         {"statusIcon",
          [](const Member &m) {
@@ -85,8 +85,8 @@ ListModel<Member>::Schema memberSchema(bool byId, const QString &memberIdPrefix)
          }},
         {"roleText",
          [](const Member &m) {
-             return QVariant(m.userRole == manager ? QStringLiteral("Not Mangr")
-                                                   : QStringLiteral("Is Mangr"));
+             return QVariant(m.userRole == manager ? MemberListState::tr("Not Mangr")
+                                                   : MemberListState::tr("Is Mangr"));
          }},
         {"roleIcon",
          [](const Member &m) {
@@ -124,7 +124,7 @@ MemberListState::MemberListState(Variant variant, QObject *parent)
 
 QString MemberListState::title() const
 {
-    return m_variant.titlePrefix + QString::number(m_members->count()) + QLatin1Char(')');
+    return m_variant.titleFormat.arg(m_members->count());
 }
 
 QStringList MemberListState::orderOptions() const
@@ -132,14 +132,14 @@ QStringList MemberListState::orderOptions() const
     QStringList options;
     for (const Order &order : orders()) {
         if (m_variant.byMemberId || order.key != byMemberId)
-            options.append(order.choice);
+            options.append(tr(order.choice));
     }
     return options;
 }
 
 QString MemberListState::emptyText()
 {
-    return QStringLiteral("No members added yet..");
+    return tr("No members added yet..");
 }
 
 void MemberListState::begin()
@@ -182,7 +182,7 @@ void MemberListState::orderByMembers(const QString &choice)
     if (!orderOptions().contains(choice))
         return;
     for (const Order &order : orders()) {
-        if (order.choice == choice) {
+        if (tr(order.choice) == choice) {
             m_members->sortBy(order.key, order.descending);
             setSelectedOrder(choice);
             return;

@@ -32,7 +32,7 @@ public:
     // What sets the two screens apart.
     struct Variant
     {
-        QString titlePrefix; // "All Members (" ...
+        QString titleFormat; // "All Members (%1)": %1 the count
         QString searchHint;
         // The membership number: its two orders, search in it, and how its line reads.
         bool byMemberId = false;

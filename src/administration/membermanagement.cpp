@@ -11,16 +11,11 @@ Session::Carried &carried()
     return Session::instance().carried();
 }
 
-const QString membershipTitle = QStringLiteral("Membership");
-const QString nameEditTitle = QStringLiteral("Member Name Edit");
-const QString changeText = QStringLiteral("Please wait as we effect the change ..");
-
 } // namespace
 
 MemberManagementState::MemberManagementState(QObject *parent)
-    : MemberListState({QStringLiteral("Membership Management ("),
-                       QStringLiteral("Filter by Name, Email or Phone"), false,
-                       QStringLiteral("Member ID "), true},
+    : MemberListState({tr("Membership Management (%1)"), tr("Filter by Name, Email or Phone"),
+                       false, tr("Member ID "), true},
                       parent)
 {
 }
@@ -84,20 +79,19 @@ void MemberManagementState::submitNameEdits()
         return;
     // Counted as typed: three blanks pass and are sent trimmed, as the service expects.
     if (c.nameEditorFirst.size() < 3 || c.nameEditorSecond.size() < 3) {
-        showSnackbar(QStringLiteral("Provide valid First Name and Second Name"));
+        showSnackbar(tr("Provide valid First Name and Second Name"));
         return;
     }
-    showLoading(QStringLiteral("Please wait as we update member details .."),
-                QStringLiteral("Updating..."));
+    showLoading(tr("Please wait as we update member details .."), tr("Updating..."));
     Endpoints::send(Endpoints::changeMemberName(textOf(member->phone), c.nameEditorFirst.trimmed(),
                                                 c.nameEditorSecond.trimmed()),
                     this, [this](const Result<CommandAnswer> &result) {
                         // Without a usable answer the editor stays open as it was filled in.
-                        if (!usable(result, nameEditTitle))
+                        if (!usable(result, tr("Member Name Edit")))
                             return;
                         const CommandAnswer &answer = result.value();
                         showResult(answer.code == 1 ? ResultKind::Success : ResultKind::Info,
-                                   nameEditTitle, answer.message, [this] {
+                                   tr("Member Name Edit"), answer.message, [this] {
                                        Session::Carried &editor = carried();
                                        editor.nameEditorFirst.clear();
                                        editor.nameEditorSecond.clear();
@@ -115,11 +109,11 @@ void MemberManagementState::activateOrDeactivate(int row)
         return;
     const QString active =
         member->userActive == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
-    showLoading(changeText, membershipTitle);
-    Endpoints::send(Endpoints::activateOrDeactivate(textOf(member->phone),
-                                                    Session::instance().groupCode(), active),
-                    this,
-                    [this](const Result<CommandAnswer> &result) { membershipAnswered(result); });
+    showLoading(tr("Please wait as we effect the change .."), tr("Membership"));
+    Endpoints::send(
+        Endpoints::activateOrDeactivate(textOf(member->phone), Session::instance().groupCode(),
+                                        active),
+        this, [this](const Result<CommandAnswer> &result) { membershipAnswered(result); });
 }
 
 void MemberManagementState::toFromAdmin(int row)
@@ -131,18 +125,19 @@ void MemberManagementState::toFromAdmin(int row)
     // becomes an ordinary member.
     const QString role =
         member->userRole == QLatin1String("0") ? QStringLiteral("2") : QStringLiteral("0");
-    showLoading(changeText, QStringLiteral("Admin"));
-    Endpoints::send(
-        Endpoints::toOrFromAdmin(textOf(member->phone), Session::instance().groupCode(), role),
-        this, [this](const Result<CommandAnswer> &result) { membershipAnswered(result); });
+    showLoading(tr("Please wait as we effect the change .."), tr("Admin"));
+    Endpoints::send(Endpoints::toOrFromAdmin(textOf(member->phone), Session::instance().groupCode(),
+                                             role),
+                    this,
+                    [this](const Result<CommandAnswer> &result) { membershipAnswered(result); });
 }
 
 void MemberManagementState::membershipAnswered(const Result<CommandAnswer> &result)
 {
-    if (!usable(result, membershipTitle))
+    if (!usable(result, tr("Membership")))
         return;
     const CommandAnswer &answer = result.value();
-    showResult(answer.code == 1 ? ResultKind::Success : ResultKind::Error, membershipTitle,
+    showResult(answer.code == 1 ? ResultKind::Success : ResultKind::Error, tr("Membership"),
                answer.message, [this] { populateMembers(); });
 }
 

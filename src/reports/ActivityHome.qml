@@ -38,16 +38,18 @@ ScreenPage {
     }
 
     header: AppHeader {
-        title: "Activity"
+        title: qsTr("Activity")
         showBack: !Navigator.hasSystemBack
         AppBarButton {
             objectName: "addPostButton"
             iconName: "add"
+            Accessible.name: qsTr("Add post")
             onClicked: activityState.openPost()
         }
         AppBarButton {
             objectName: "refreshButton"
             iconName: "refresh"
+            Accessible.name: qsTr("Refresh")
             onClicked: activityState.refresh()
         }
     }
@@ -66,7 +68,9 @@ ScreenPage {
             Layout.fillWidth: true
             model: activityState.orderOptions
             currentIndex: -1
-            displayText: activityState.selectedOrder === "" ? "Specify Order Criteria" : activityState.selectedOrder
+            displayText: activityState.selectedOrder === "" ? qsTr("Specify Order Criteria") : activityState.selectedOrder
+            Accessible.name: qsTr("Order")
+            Accessible.description: displayText
             onActivated: index => activityState.orderAlerts(activityState.orderOptions[index])
         }
 
@@ -75,7 +79,9 @@ ScreenPage {
             objectName: "searchField"
             Layout.fillWidth: true
             iconName: "search"
-            hint: "Filter by Alert type, name or message"
+            hint: qsTr("Filter by Alert type, name or message")
+            Accessible.name: qsTr("Search")
+            Accessible.description: hint
             onTextEdited: activityState.filterAction(text)
         }
 
@@ -92,7 +98,7 @@ ScreenPage {
                 objectName: "emptyActivity"
                 anchors.fill: parent
                 visible: !activityState.loading && activityState.alerts.count === 0
-                message: "No activity added yet.."
+                message: qsTr("No activity added yet..")
             }
 
             ListView {
@@ -118,6 +124,7 @@ ScreenPage {
         width: 56
         height: 56
         Material.background: Theme.priColor
+        Accessible.name: qsTr("Post to the group")
         contentItem: AppIcon {
             name: "chat"
             color: "white"
@@ -146,6 +153,10 @@ ScreenPage {
             width: ListView.view.width
             implicitHeight: Math.max(leading.implicitHeight, trailing.implicitHeight) + 28
 
+            // Read as one line: who, what, when.
+            Accessible.role: Accessible.ListItem
+            Accessible.name: tile.name + ", " + tile.title + ", " + tile.time
+
             Rectangle {
                 anchors.fill: parent
                 anchors.topMargin: 3
@@ -165,6 +176,7 @@ ScreenPage {
 
                 RoundPicture {
                     Layout.alignment: Qt.AlignHCenter
+                    Accessible.ignored: true
                     diameter: 48
                     source: tile.picture
                 }
@@ -210,6 +222,7 @@ ScreenPage {
 
                     AppIcon {
                         anchors.centerIn: parent
+                        Accessible.ignored: true
                         name: "notifications"
                         color: "white"
                         size: 15
@@ -279,6 +292,9 @@ ScreenPage {
             padding: 8
             contentHeight: row.implicitHeight
 
+            Accessible.role: Accessible.ListItem
+            Accessible.name: card.name + ", " + card.title + ", " + card.time
+
             background: Rectangle {
                 color: "white"
                 radius: 4
@@ -294,6 +310,7 @@ ScreenPage {
                 RoundPicture {
                     Layout.alignment: Qt.AlignTop
                     Layout.margins: 6
+                    Accessible.ignored: true
                     diameter: 56
                     source: card.picture
                 }
@@ -345,8 +362,8 @@ ScreenPage {
     GroupDialog {
         id: postDialog
         objectName: "postDialog"
-        heading: "Member Broadcast"
-        confirmText: "Post"
+        heading: qsTr("Member Broadcast")
+        confirmText: qsTr("Post")
         confirmName: "postButton"
         onConfirmed: activityState.postPressed()
         onClosed: activityState.closePost()
@@ -355,18 +372,22 @@ ScreenPage {
             objectName: "postSubjectField"
             width: parent.width
             iconName: "receipt"
-            hint: "Post subject"
+            hint: qsTr("Post subject")
+            Accessible.name: hint
             text: activityState.postSubject
             onTextEdited: activityState.postSubject = text
+            onAccepted: activityState.postPressed()
         }
         BuildTextField {
             objectName: "postMessageField"
             width: parent.width
             iconName: "comment"
-            hint: "Post message"
+            hint: qsTr("Post message")
+            Accessible.name: hint
             lines: 5
             text: activityState.postMessage
             onTextEdited: activityState.postMessage = text
+            onAccepted: activityState.postPressed()
         }
     }
 }

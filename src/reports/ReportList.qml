@@ -28,11 +28,12 @@ ScreenPage {
     }
 
     header: AppHeader {
-        title: "Reports"
+        title: qsTr("Reports")
         showBack: !Navigator.hasSystemBack
         AppBarButton {
             objectName: "refreshButton"
             iconName: "refresh"
+            Accessible.name: qsTr("Refresh")
             onClicked: reports.refresh()
         }
     }
@@ -64,7 +65,9 @@ ScreenPage {
             objectName: "searchField"
             Layout.fillWidth: true
             iconName: "search"
-            hint: "Report title, or description"
+            hint: qsTr("Report title, or description")
+            Accessible.name: qsTr("Search")
+            Accessible.description: hint
             onTextEdited: reports.filterAction(text)
         }
 
@@ -73,10 +76,11 @@ ScreenPage {
             CheckBox {
                 objectName: "applyFiltersBox"
                 checked: reports.applyFilters
+                Accessible.name: qsTr("Apply Filters")
                 onToggled: reports.applyFilters = checked
             }
             StyledText {
-                text: "Apply Filters"
+                text: qsTr("Apply Filters")
                 textStyle: Theme.mainText
             }
         }
@@ -102,16 +106,16 @@ ScreenPage {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    text: "Select desired options then click on the report to load"
+                    text: qsTr("Select desired options then click on the report to load")
                     textStyle: Theme.verysmallText
                 }
 
                 MyDivider { Layout.fillWidth: true }
-                StyledText { text: "Specify Date Range"; textStyle: Theme.mainText }
+                StyledText { text: qsTr("Specify Date Range"); textStyle: Theme.mainText }
 
                 RowLayout {
                     Layout.fillWidth: true
-                    StyledText { text: "Start Date:"; textStyle: Theme.verysmallText }
+                    StyledText { text: qsTr("Start Date:"); textStyle: Theme.verysmallText }
                     StyledText {
                         objectName: "startDateText"
                         Layout.fillWidth: true
@@ -120,14 +124,15 @@ ScreenPage {
                     }
                     ActionButton {
                         objectName: "startDateButton"
-                        text: "Set Date"
+                        text: qsTr("Set Date")
                         iconName: "calendar_today"
+                        Accessible.name: qsTr("Set the start date")
                         onClicked: startPicker.open()
                     }
                 }
                 RowLayout {
                     Layout.fillWidth: true
-                    StyledText { text: "End Date:"; textStyle: Theme.verysmallText }
+                    StyledText { text: qsTr("End Date:"); textStyle: Theme.verysmallText }
                     StyledText {
                         objectName: "endDateText"
                         Layout.fillWidth: true
@@ -136,8 +141,9 @@ ScreenPage {
                     }
                     ActionButton {
                         objectName: "endDateButton"
-                        text: "Set Date"
+                        text: qsTr("Set Date")
                         iconName: "calendar_today"
+                        Accessible.name: qsTr("Set the end date")
                         onClicked: endPicker.open()
                     }
                 }
@@ -145,41 +151,44 @@ ScreenPage {
                 MyDivider { Layout.fillWidth: true; visible: reports.showEventSection }
                 StyledText {
                     visible: reports.showEventSection
-                    text: "Specify Event"
+                    text: qsTr("Specify Event")
                     textStyle: Theme.mainText
                 }
                 RowLayout {
                     objectName: "eventSection"
                     Layout.fillWidth: true
                     visible: reports.showEventSection
-                    StyledText { text: "Event"; textStyle: Theme.verysmallText }
+                    StyledText { text: qsTr("Event"); textStyle: Theme.verysmallText }
                     ComboBox {
                         objectName: "eventBox"
                         Layout.fillWidth: true
                         model: reports.eventTitles
                         currentIndex: reports.eventTitles.indexOf(reports.selectedEvent)
-                        displayText: currentIndex < 0 ? "Select Event" : currentText
+                        displayText: currentIndex < 0 ? qsTr("Select Event") : currentText
+                        Accessible.name: qsTr("Event")
+                        Accessible.description: displayText
                         onActivated: index => reports.selectedEvent = reports.eventTitles[index]
                     }
                     CheckBox {
                         objectName: "allEventsBox"
                         checked: reports.allEvents
+                        Accessible.name: qsTr("All events")
                         onToggled: reports.allEvents = checked
                     }
-                    StyledText { text: "ALL"; textStyle: Theme.verysmallText }
+                    StyledText { text: qsTr("ALL"); textStyle: Theme.verysmallText }
                 }
 
                 MyDivider { Layout.fillWidth: true; visible: reports.showMemberSection }
                 StyledText {
                     visible: reports.showMemberSection
-                    text: "Specify Member"
+                    text: qsTr("Specify Member")
                     textStyle: Theme.mainText
                 }
                 RowLayout {
                     objectName: "memberSection"
                     Layout.fillWidth: true
                     visible: reports.showMemberSection
-                    StyledText { text: "Member"; textStyle: Theme.verysmallText }
+                    StyledText { text: qsTr("Member"); textStyle: Theme.verysmallText }
                     ComboBox {
                         id: memberBox
                         objectName: "memberBox"
@@ -187,7 +196,9 @@ ScreenPage {
                         implicitContentWidthPolicy: ComboBox.WidestText
                         model: reports.memberEntries
                         currentIndex: reports.memberEntries.indexOf(reports.selectedMember)
-                        displayText: currentIndex < 0 ? "Select Member" : currentText.replace("\n", " ")
+                        displayText: currentIndex < 0 ? qsTr("Select Member") : currentText.replace("\n", " ")
+                        Accessible.name: qsTr("Member")
+                        Accessible.description: displayText
                         onActivated: index => reports.selectedMember = reports.memberEntries[index]
                         delegate: ItemDelegate {
                             required property int index
@@ -203,9 +214,10 @@ ScreenPage {
                     CheckBox {
                         objectName: "allMembersBox"
                         checked: reports.allMembers
+                        Accessible.name: qsTr("All members")
                         onToggled: reports.allMembers = checked
                     }
-                    StyledText { text: "ALL"; textStyle: Theme.verysmallText }
+                    StyledText { text: qsTr("ALL"); textStyle: Theme.verysmallText }
                 }
             }
         }
@@ -223,7 +235,7 @@ ScreenPage {
                 objectName: "emptyReports"
                 anchors.fill: parent
                 visible: !reports.loading && reports.reports.count === 0
-                message: "No reports are available added yet.."
+                message: qsTr("No reports are available added yet..")
             }
 
             ListView {
@@ -247,11 +259,23 @@ ScreenPage {
                     background: Rectangle {
                         color: "white"
                         radius: 4
-                        border.width: 1
-                        border.color: "#e0e0e0"
+                        border.width: cardArea.activeFocus ? 2 : 1
+                        border.color: cardArea.activeFocus ? Theme.priColor : "#e0e0e0"
                     }
+                    // The whole card is the button: by tap, by Space or Enter, or by a screen
+                    // reader's press.
                     MouseArea {
+                        id: cardArea
+                        objectName: "cardArea"
                         anchors.fill: parent
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: card.upperTitle
+                        Accessible.description: card.description
+                        Accessible.onPressAction: reports.openReport(card.index)
+                        Keys.onSpacePressed: reports.openReport(card.index)
+                        Keys.onReturnPressed: reports.openReport(card.index)
+                        Keys.onEnterPressed: reports.openReport(card.index)
                         onClicked: reports.openReport(card.index)
                     }
                     RowLayout {
@@ -266,6 +290,7 @@ ScreenPage {
                             color: Theme.priColor
                             AppIcon {
                                 anchors.centerIn: parent
+                                Accessible.ignored: true
                                 name: "insert_chart"
                                 color: "white"
                                 size: 22
@@ -288,6 +313,7 @@ ScreenPage {
                             }
                         }
                         AppIcon {
+                            Accessible.ignored: true
                             name: "arrow_forward_ios"
                             color: Theme.priColor
                             size: 18

@@ -50,6 +50,7 @@ ScreenPage {
         AppBarButton {
             objectName: "downloadButton"
             iconName: "download"
+            Accessible.name: qsTr("Download")
             visible: viewer.canDownload
             enabled: !viewer.downloading
             onClicked: viewer.download()
@@ -87,6 +88,7 @@ ScreenPage {
         from: 0
         to: 1
         indeterminate: viewer.progress < 0
+        Accessible.name: qsTr("Loading the report")
         value: Math.max(0, viewer.progress)
         Material.accent: Theme.priColor
     }

@@ -21,13 +21,12 @@ const QString byName = QStringLiteral("name");
 const QString byCategory = QStringLiteral("category");
 const QString byPosition = QStringLiteral("position");
 
-const QString postTitle = QStringLiteral("Member Broadcast");
 // Each post text must hold this many characters, counted as typed.
 constexpr qsizetype minimumPostText = 3;
 
 struct OrderEntry
 {
-    QString text;
+    const char *text; // in English; shown translated
     QString key;
     bool descending;
 };
@@ -35,16 +34,16 @@ struct OrderEntry
 const std::array<OrderEntry, 10> &orderEntries()
 {
     static const std::array<OrderEntry, 10> entries{{
-        {QStringLiteral("Title"), byTitle, false},
-        {QStringLiteral("Title Desc"), byTitle, true},
-        {QStringLiteral("Description"), byDescription, false},
-        {QStringLiteral("Description Desc"), byDescription, true},
-        {QStringLiteral("Date Created"), byTime, false},
-        {QStringLiteral("Date Created Desc"), byTime, true},
-        {QStringLiteral("UserName"), byName, false},
-        {QStringLiteral("UserName Desc"), byName, true},
-        {QStringLiteral("Category"), byCategory, false},
-        {QStringLiteral("Category Desc"), byCategory, true},
+        {QT_TRANSLATE_NOOP("ActivityHomeState", "Title"), byTitle, false},
+        {QT_TRANSLATE_NOOP("ActivityHomeState", "Title Desc"), byTitle, true},
+        {QT_TRANSLATE_NOOP("ActivityHomeState", "Description"), byDescription, false},
+        {QT_TRANSLATE_NOOP("ActivityHomeState", "Description Desc"), byDescription, true},
+        {QT_TRANSLATE_NOOP("ActivityHomeState", "Date Created"), byTime, false},
+        {QT_TRANSLATE_NOOP("ActivityHomeState", "Date Created Desc"), byTime, true},
+        {QT_TRANSLATE_NOOP("ActivityHomeState", "UserName"), byName, false},
+        {QT_TRANSLATE_NOOP("ActivityHomeState", "UserName Desc"), byName, true},
+        {QT_TRANSLATE_NOOP("ActivityHomeState", "Category"), byCategory, false},
+        {QT_TRANSLATE_NOOP("ActivityHomeState", "Category Desc"), byCategory, true},
     }};
     return entries;
 }
@@ -97,7 +96,7 @@ QStringList ActivityHomeState::orderOptions()
 {
     QStringList options;
     for (const OrderEntry &entry : orderEntries())
-        options.append(entry.text);
+        options.append(tr(entry.text));
     return options;
 }
 
@@ -178,7 +177,7 @@ void ActivityHomeState::orderAlerts(const QString &order)
 {
     const auto &entries = orderEntries();
     const auto entry = std::find_if(entries.cbegin(), entries.cend(),
-                                    [&order](const OrderEntry &e) { return e.text == order; });
+                                    [&order](const OrderEntry &e) { return tr(e.text) == order; });
     if (entry == entries.cend())
         return;
     m_list->sortBy(entry->key, entry->descending);
@@ -208,11 +207,10 @@ void ActivityHomeState::closePost()
 void ActivityHomeState::postPressed()
 {
     if (postSubject().size() < minimumPostText || postMessage().size() < minimumPostText) {
-        showSnackbar(QStringLiteral("Provide a post title and the message to be posted"));
+        showSnackbar(tr("Provide a post title and the message to be posted"));
         return;
     }
-    showLoading(QStringLiteral("Please wait as we post the message .."),
-                QStringLiteral("Posting..."));
+    showLoading(tr("Please wait as we post the message .."), tr("Posting..."));
     submitPost();
 }
 
@@ -226,17 +224,17 @@ void ActivityHomeState::submitPost()
             hideLoading();
             // Without a usable answer the dialog stays open as it was filled in.
             if (!result.ok()) {
-                reportFailure(result.failure(), FailurePolicy::Snackbar, postTitle);
+                reportFailure(result.failure(), FailurePolicy::Snackbar, tr("Member Broadcast"));
                 return;
             }
             const CommandAnswer &answer = result.value();
             if (answer.code != 1 && answer.code != 0) {
                 reportFailure(Failure::badBody(QStringLiteral("createpost.php"),
                                                QStringLiteral("code is neither 1 nor 0")),
-                              FailurePolicy::Snackbar, postTitle);
+                              FailurePolicy::Snackbar, tr("Member Broadcast"));
                 return;
             }
-            showResult(answer.code == 1 ? ResultKind::Success : ResultKind::Info, postTitle,
+            showResult(answer.code == 1 ? ResultKind::Success : ResultKind::Info, tr("Member Broadcast"),
                        answer.message, [this] {
                            populateAlerts();
                            closePost();

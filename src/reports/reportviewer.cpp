@@ -153,7 +153,7 @@ void ReportViewerState::reload()
                 QDir(QDir::tempPath()).filePath(QStringLiteral("kovalo-report-XXXXXX.pdf")));
             if (!file->open() || file->write(answer.value()) != answer.value().size() ||
                 !file->flush()) {
-                emit loadFailed(QStringLiteral("The report could not be saved on this device."));
+                emit loadFailed(tr("The report could not be saved on this device."));
                 return;
             }
             file->close();
@@ -184,7 +184,7 @@ void ReportViewerState::download()
         return;
     const QString path = savePath(Session::instance().groupName());
     if (path.isEmpty()) {
-        showSnackbar(QStringLiteral("The report could not be saved on this device."));
+        showSnackbar(tr("The report could not be saved on this device."));
         return;
     }
     m_downloading = true;
@@ -214,7 +214,7 @@ void ReportViewerState::download()
             if (!file.open(QIODevice::WriteOnly) || file.write(answer.value()) != answer.value().size() ||
                 !file.commit()) {
                 QFile::remove(path);
-                showSnackbar(QStringLiteral("The report could not be saved on this device."));
+                showSnackbar(tr("The report could not be saved on this device."));
                 return;
             }
             m_downloadProgress = QStringLiteral("100");

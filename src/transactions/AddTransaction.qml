@@ -27,7 +27,7 @@ ScreenPage {
     }
 
     header: AppHeader {
-        title: "Add Transaction"
+        title: qsTr("Add Transaction")
         showBack: true
     }
 
@@ -49,7 +49,7 @@ ScreenPage {
             CheckBox {
                 objectName: "postForOthersBox"
                 visible: addTx.canPostForOthers
-                text: "Post for other"
+                text: qsTr("Post for other")
                 checked: addTx.postForOthers
                 onToggled: addTx.postForOthers = checked
             }
@@ -60,7 +60,8 @@ ScreenPage {
                 width: parent.width
                 visible: addTx.postForOthers
                 iconName: "search"
-                hint: "Member ID or Phone"
+                hint: qsTr("Member ID or Phone")
+                Accessible.name: hint
                 onTextEdited: addTx.filterAction(text)
             }
 
@@ -83,6 +84,10 @@ ScreenPage {
 
                     objectName: "memberCard" + index
                     width: ListView.view.width
+                    Accessible.name: card.memberIdLabel.length > 0
+                                     ? card.name + ", " + card.memberIdLabel + ", " + card.phone
+                                     : card.name + ", " + card.phone
+                    Accessible.description: index === addTx.memberPosition ? qsTr("Selected") : ""
                     height: 64
                     onClicked: addTx.selectMember(index)
 
@@ -92,8 +97,8 @@ ScreenPage {
                     background: Rectangle {
                         color: card.fill
                         radius: 4
-                        border.width: 1
-                        border.color: Theme.inactiveColor
+                        border.width: card.visualFocus ? 2 : 1
+                        border.color: card.visualFocus ? Theme.priColor : Theme.inactiveColor
                     }
 
                     contentItem: Row {
@@ -101,6 +106,7 @@ ScreenPage {
 
                         RoundPicture {
                             anchors.verticalCenter: parent.verticalCenter
+                            Accessible.ignored: true
                             diameter: 40
                             surround: card.fill
                             source: card.picture
@@ -130,8 +136,10 @@ ScreenPage {
                 width: parent.width
                 model: addTx.transactionTypes
                 currentIndex: addTx.transactionTypes.indexOf(addTx.selectedType)
-                displayText: addTx.selectedType === "" ? "Select Transaction Type"
+                displayText: addTx.selectedType === "" ? qsTr("Select Transaction Type")
                                                        : addTx.selectedType
+                Accessible.name: qsTr("Transaction type")
+                Accessible.description: displayText
                 onActivated: index => addTx.selectedType = addTx.transactionTypes[index]
             }
 
@@ -141,7 +149,9 @@ ScreenPage {
                 visible: addTx.showLoanIds
                 model: addTx.loanIds
                 currentIndex: addTx.loanIds.indexOf(addTx.selectedLoanId)
-                displayText: currentIndex < 0 ? "Select LoanID" : addTx.selectedLoanId
+                displayText: currentIndex < 0 ? qsTr("Select LoanID") : addTx.selectedLoanId
+                Accessible.name: qsTr("Loan ID")
+                Accessible.description: displayText
                 onActivated: index => addTx.selectedLoanId = addTx.loanIds[index]
             }
 
@@ -151,7 +161,9 @@ ScreenPage {
                 visible: addTx.showEvents
                 model: addTx.events
                 currentIndex: addTx.events.indexOf(addTx.selectedEvent)
-                displayText: addTx.selectedEvent === "" ? "Select Event" : addTx.selectedEvent
+                displayText: addTx.selectedEvent === "" ? qsTr("Select Event") : addTx.selectedEvent
+                Accessible.name: qsTr("Event")
+                Accessible.description: displayText
                 onActivated: index => addTx.selectedEvent = addTx.events[index]
             }
 
@@ -159,34 +171,41 @@ ScreenPage {
                 objectName: "amountField"
                 width: parent.width
                 iconName: "attach_money"
-                hint: "Amount"
+                hint: qsTr("Amount")
+                Accessible.name: hint
                 keyboardHints: Qt.ImhFormattedNumbersOnly
                 text: addTx.amountText
                 onTextEdited: addTx.amountText = text
+                onAccepted: addTx.submitTransaction()
             }
 
             BuildCodeTextField {
                 objectName: "codeField"
                 width: parent.width
                 iconName: "receipt"
-                hint: "Transaction Code"
+                hint: qsTr("Transaction Code")
+                Accessible.name: hint
                 text: addTx.codeText
                 onTextEdited: addTx.codeText = text
+                onAccepted: addTx.submitTransaction()
             }
 
             BuildTextField {
                 objectName: "commentsField"
                 width: parent.width
                 iconName: "comment"
-                hint: "Comments"
+                hint: qsTr("Comments")
+                Accessible.name: hint
                 lines: 3
                 text: addTx.commentsText
                 onTextEdited: addTx.commentsText = text
+                // Enter sends the form, as the button does.
+                onAccepted: addTx.submitTransaction()
             }
 
             StyledText {
                 width: parent.width
-                text: "Avoid comments as information provided is mostly enough"
+                text: qsTr("Avoid comments as information provided is mostly enough")
                 textStyle: Theme.verysmallText
                 wrapMode: Text.WordWrap
             }
@@ -194,7 +213,7 @@ ScreenPage {
             ActionButton {
                 objectName: "submitButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Submit"
+                text: qsTr("Submit")
                 iconName: "save"
                 onClicked: addTx.submitTransaction()
             }

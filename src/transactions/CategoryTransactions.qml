@@ -52,6 +52,7 @@ ScreenPage {
         AppBarButton {
             objectName: "refreshButton"
             iconName: "refresh"
+            Accessible.name: qsTr("Refresh")
             onClicked: categoryState.refresh()
         }
     }
@@ -66,7 +67,9 @@ ScreenPage {
             Layout.fillWidth: true
             model: categoryState.orderOptions
             currentIndex: -1
-            displayText: categoryState.selectedOrder === "" ? "Specify Order Criteria" : categoryState.selectedOrder
+            displayText: categoryState.selectedOrder === "" ? qsTr("Specify Order Criteria") : categoryState.selectedOrder
+            Accessible.name: qsTr("Order")
+            Accessible.description: displayText
             onActivated: index => categoryState.orderByTransactions(categoryState.orderOptions[index])
         }
 
@@ -75,7 +78,9 @@ ScreenPage {
             objectName: "searchField"
             Layout.fillWidth: true
             iconName: "search"
-            hint: "Pay. code, TID, Name, or LoanID"
+            hint: qsTr("Pay. code, TID, Name, or LoanID")
+            Accessible.name: qsTr("Search")
+            Accessible.description: hint
             onTextEdited: categoryState.filterAction(text)
         }
 
@@ -92,7 +97,7 @@ ScreenPage {
                 objectName: "emptyTransactions"
                 anchors.fill: parent
                 visible: !categoryState.loading && categoryState.transactions.count === 0
-                message: "No transactions added yet.."
+                message: qsTr("No transactions added yet..")
             }
 
             ListView {
@@ -126,12 +131,24 @@ ScreenPage {
                     background: Rectangle {
                         color: "white"
                         radius: 4
-                        border.width: 1
-                        border.color: "#e0e0e0"
+                        border.width: cardArea.activeFocus ? 2 : 1
+                        border.color: cardArea.activeFocus ? Theme.priColor : "#e0e0e0"
                     }
 
+                    // The whole card is the button: by tap, by Space or Enter, or by a screen
+                    // reader's press.
                     MouseArea {
+                        id: cardArea
+                        objectName: "cardArea"
                         anchors.fill: parent
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: card.memberName + ", " + card.type + ", " + card.amount
+                        Accessible.description: card.tid
+                        Accessible.onPressAction: categoryState.openTransaction(card.index)
+                        Keys.onSpacePressed: categoryState.openTransaction(card.index)
+                        Keys.onReturnPressed: categoryState.openTransaction(card.index)
+                        Keys.onEnterPressed: categoryState.openTransaction(card.index)
                         onClicked: categoryState.openTransaction(card.index)
                     }
 
@@ -143,6 +160,7 @@ ScreenPage {
                         RoundPicture {
                             Layout.alignment: Qt.AlignTop
                             Layout.margins: 6
+                            Accessible.ignored: true
                             diameter: 60
                             source: card.picture
                             fill: Theme.priAccentColor
@@ -202,6 +220,7 @@ ScreenPage {
                                 Layout.fillWidth: true
                                 visible: card.description !== ""
                                 AppIcon {
+                                    Accessible.ignored: true
                                     name: "chat"
                                     color: Theme.priColor
                                     size: 14
@@ -224,15 +243,15 @@ ScreenPage {
     GroupDialog {
         id: paymentDialog
         objectName: "paymentDialog"
-        heading: "Submit MPESA"
-        confirmText: "Submit"
+        heading: qsTr("Submit MPESA")
+        confirmText: qsTr("Submit")
         confirmName: "submitCodeButton"
         onConfirmed: categoryState.submitPressed()
         onClosed: categoryState.closePayment()
 
         StyledText {
             width: parent.width
-            text: "Enter the MPESA CODE that was received upon payment."
+            text: qsTr("Enter the MPESA CODE that was received upon payment.")
             textStyle: Theme.mainText
             wrapMode: Text.WordWrap
         }
@@ -240,9 +259,11 @@ ScreenPage {
             objectName: "mpesaCodeField"
             width: parent.width
             iconName: "receipt"
-            hint: "Transaction Code"
+            hint: qsTr("Transaction Code")
+            Accessible.name: hint
             text: categoryState.codeText
             onTextEdited: categoryState.codeText = text
+            onAccepted: categoryState.submitPressed()
         }
     }
 }

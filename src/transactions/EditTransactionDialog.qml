@@ -11,8 +11,8 @@ TransactionDialog {
     required property TransactionListState listState
 
     iconName: "edit"
-    heading: "Edit Transactions"
-    confirmText: "Update"
+    heading: qsTr("Edit Transactions")
+    confirmText: qsTr("Update")
     confirmName: "updateButton"
     onConfirmed: listState.updateTransaction()
 
@@ -22,33 +22,41 @@ TransactionDialog {
         width: parent.width
         model: dialog.listState.typeNames
         currentIndex: dialog.listState.typeNames.indexOf(dialog.listState.editType)
-        displayText: dialog.listState.editType === "" ? "Select Transaction Type"
+        displayText: dialog.listState.editType === "" ? qsTr("Select Transaction Type")
                                                       : dialog.listState.editType
+        Accessible.name: qsTr("Transaction type")
+        Accessible.description: displayText
         onActivated: index => dialog.listState.editType = dialog.listState.typeNames[index]
     }
     BuildTextField {
         objectName: "amountField"
         width: parent.width
         iconName: "attach_money"
-        hint: "Amount"
+        hint: qsTr("Amount")
+        Accessible.name: hint
         keyboardHints: Qt.ImhFormattedNumbersOnly
         text: dialog.listState.editAmount
         onTextEdited: dialog.listState.editAmount = text
+        onAccepted: dialog.confirmed()
     }
     BuildCodeTextField {
         objectName: "codeField"
         width: parent.width
-        hint: "Transaction Code"
+        hint: qsTr("Transaction Code")
+        Accessible.name: hint
         text: dialog.listState.editCode
         onTextEdited: dialog.listState.editCode = text
+        onAccepted: dialog.confirmed()
     }
     BuildTextField {
         objectName: "commentsField"
         width: parent.width
         iconName: "comment"
-        hint: "Comments"
+        hint: qsTr("Comments")
+        Accessible.name: hint
         lines: 5
         text: dialog.listState.editComments
         onTextEdited: dialog.listState.editComments = text
+        onAccepted: dialog.confirmed()
     }
 }

@@ -33,6 +33,10 @@ Pane {
     Material.elevation: 2
     padding: 8
 
+    // Read as one line: who, what and how much.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: card.name + ", " + card.type + ", " + card.amountText
+
     background: Rectangle {
         color: "white"
         radius: 4
@@ -47,6 +51,7 @@ Pane {
         RoundPicture {
             Layout.alignment: Qt.AlignTop
             Layout.margins: 4
+            Accessible.ignored: true
             diameter: 60
             source: card.picture
         }
@@ -85,7 +90,7 @@ Pane {
             StyledText {
                 objectName: "payCodeText"
                 Layout.fillWidth: true
-                text: "Pay. Code: " + card.payCode
+                text: qsTr("Pay. Code: %1").arg(card.payCode)
                 textStyle: Theme.verysmallText
                 elide: Text.ElideRight
             }
@@ -98,7 +103,7 @@ Pane {
             StyledText {
                 objectName: "tidText"
                 Layout.fillWidth: true
-                text: "TID: " + card.tid
+                text: qsTr("TID: %1").arg(card.tid)
                 textStyle: Theme.verysmallText
             }
             RowLayout {
@@ -108,6 +113,7 @@ Pane {
                 spacing: 4
                 AppIcon {
                     Layout.alignment: Qt.AlignTop
+                    Accessible.ignored: true
                     name: "chat"
                     size: 16
                     color: Theme.priColor
@@ -131,7 +137,7 @@ Pane {
                 visible: card.showStatus
                 enabled: card.actionable
                 implicitWidth: 100
-                text: card.approved ? "Waiting" : "Approve"
+                text: card.approved ? qsTr("Waiting") : qsTr("Approve")
                 iconName: card.approved ? "timer" : "done"
                 onClicked: card.statusClicked()
             }
@@ -139,7 +145,7 @@ Pane {
                 objectName: "editButton"
                 enabled: card.actionable
                 implicitWidth: 100
-                text: "Edit"
+                text: qsTr("Edit")
                 iconName: "edit"
                 onClicked: card.editClicked()
             }
@@ -147,7 +153,7 @@ Pane {
                 objectName: "deleteButton"
                 enabled: card.actionable
                 implicitWidth: 100
-                text: "Delete"
+                text: qsTr("Delete")
                 iconName: "delete"
                 onClicked: card.deleteClicked()
             }

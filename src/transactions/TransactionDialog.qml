@@ -33,6 +33,7 @@ Dialog {
     header: RowLayout {
         spacing: 8
         AppIcon {
+            Accessible.ignored: true
             Layout.leftMargin: 20
             Layout.topMargin: 20
             name: dialog.iconName
@@ -71,7 +72,7 @@ Dialog {
         }
         ActionButton {
             objectName: dialog.confirmName + "Cancel"
-            text: "Cancel"
+            text: qsTr("Cancel")
             iconName: "cancel"
             width: 110
             onClicked: dialog.close()

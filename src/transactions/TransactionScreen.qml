@@ -13,6 +13,10 @@ ScreenPage {
     screenState: listState
     onRetryRequested: listState.refresh()
 
+    // The status the dialog sets, as the user reads it (the state holds the value sent).
+    readonly property string statusShown: listState.transactionStatus === "Approved"
+                                          ? qsTr("Approved") : qsTr("Waiting")
+
     Connections {
         target: page.listState
         function onStatusConfirmRequested() {
@@ -46,6 +50,7 @@ ScreenPage {
         AppBarButton {
             objectName: "refreshButton"
             iconName: "refresh"
+            Accessible.name: qsTr("Refresh")
             onClicked: page.listState.refresh()
         }
     }
@@ -60,8 +65,10 @@ ScreenPage {
             Layout.fillWidth: true
             model: page.listState.orderOptions
             currentIndex: page.listState.orderOptions.indexOf(page.listState.selectedOrder)
-            displayText: page.listState.selectedOrder === "" ? "Specify Order Criteria"
+            displayText: page.listState.selectedOrder === "" ? qsTr("Specify Order Criteria")
                                                              : page.listState.selectedOrder
+            Accessible.name: qsTr("Order")
+            Accessible.description: displayText
             onActivated: index => page.listState.orderByTransactions(page.listState.orderOptions[index])
         }
 
@@ -71,6 +78,8 @@ ScreenPage {
             Layout.fillWidth: true
             iconName: "search"
             hint: page.listState.searchHint
+            Accessible.name: qsTr("Search")
+            Accessible.description: hint
             onTextEdited: page.listState.filterAction(text)
         }
 
@@ -113,16 +122,15 @@ ScreenPage {
         id: statusDialog
         objectName: "statusDialog"
         iconName: page.listState.transactionStatus === "Approved" ? "done" : "timer"
-        heading: "Set To " + page.listState.transactionStatus
-        confirmText: "Set to " + page.listState.transactionStatus
+        heading: qsTr("Set To %1").arg(page.statusShown)
+        confirmText: qsTr("Set to %1").arg(page.statusShown)
         confirmIcon: iconName
         confirmName: "setStatusButton"
         onConfirmed: page.listState.confirmStatusChange()
 
         StyledText {
             width: parent.width
-            text: "Are you sure you want to set the transaction to "
-                  + page.listState.transactionStatus + " ?"
+            text: qsTr("Are you sure you want to set the transaction to %1 ?").arg(page.statusShown)
             textStyle: Theme.mainText
             wrapMode: Text.WordWrap
         }
@@ -137,15 +145,15 @@ ScreenPage {
         id: deleteDialog
         objectName: "deleteDialog"
         iconName: "delete"
-        heading: "Delete Transaction"
-        confirmText: "Delete"
+        heading: qsTr("Delete Transaction")
+        confirmText: qsTr("Delete")
         confirmIcon: "delete"
         confirmName: "confirmDeleteButton"
         onConfirmed: page.listState.confirmDelete()
 
         StyledText {
             width: parent.width
-            text: "Are you sure you want to delete the transaction?"
+            text: qsTr("Are you sure you want to delete the transaction?")
             textStyle: Theme.mainText
             wrapMode: Text.WordWrap
         }

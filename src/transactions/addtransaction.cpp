@@ -15,7 +15,6 @@ Session::Carried &carried()
     return Session::instance().carried();
 }
 
-const QString kTitle = QStringLiteral("Transaction");
 const QString kLoanRequest = QStringLiteral("Loan Request");
 const QString kLoanPayment = QStringLiteral("Loan Payment");
 const QString kInterestPayment = QStringLiteral("Interest Payment");
@@ -38,7 +37,7 @@ ListModel<Member>::Schema memberSchema()
         {"memberIdLabel",
          [](const Member &m) {
              return QVariant(m.memberID.isEmpty() ? QString()
-                                                  : QStringLiteral("Member ID: ") + m.memberID);
+                                                  : AddTransactionState::tr("Member ID: %1").arg(m.memberID));
          }},
         {"phone", [](const Member &m) { return QVariant(text(m.phone)); }},
         // No address for a member without a picture: the view shows the placeholder at once.
@@ -314,17 +313,17 @@ void AddTransactionState::submitTransaction()
     if (busy())
         return;
     if (m_amountText.isEmpty()) {
-        showSnackbar(QStringLiteral("Specify the amount"));
+        showSnackbar(tr("Specify the amount"));
         return;
     }
     // Nothing is sent with a value missing: the service would record it as given.
     if (m_selectedType.isEmpty()) {
-        showSnackbar(QStringLiteral("Select the transaction type"));
+        showSnackbar(tr("Select the transaction type"));
         return;
     }
     const QString forMember = forPhone();
     if (forMember.isEmpty()) {
-        showSnackbar(QStringLiteral("Select the member to post for"));
+        showSnackbar(tr("Select the member to post for"));
         return;
     }
     QString loanId;
@@ -333,19 +332,19 @@ void AddTransactionState::submitTransaction()
         const auto made =
             Formatting::getLoanID(Session::instance().firstName(), Session::instance().lastName());
         if (!made) {
-            showSnackbar(QStringLiteral("Your names are missing: log in again to request a loan"));
+            showSnackbar(tr("Your names are missing: log in again to request a loan"));
             return;
         }
         loanId = *made;
     } else if (showLoanIds()) {
         loanId = carried().loanId;
         if (loanId.isEmpty() || !m_loanIds.contains(loanId)) {
-            showSnackbar(QStringLiteral("Select the loan ID"));
+            showSnackbar(tr("Select the loan ID"));
             return;
         }
     }
 
-    showLoading(QStringLiteral("Please wait as we add the transaction.."), kTitle);
+    showLoading(tr("Please wait as we add the transaction.."), tr("Transaction"));
     Endpoints::NewTransaction transaction;
     transaction.forPhone = forMember;
     transaction.userPhone = Session::instance().phone();
@@ -366,16 +365,16 @@ void AddTransactionState::submitted(const Result<CommandAnswer> &result)
     hideLoading();
     if (!result.ok()) {
         // The form stays as filled in for another try.
-        reportFailure(result.failure(), FailurePolicy::StatusDialog, kTitle);
+        reportFailure(result.failure(), FailurePolicy::StatusDialog, tr("Transaction"));
         return;
     }
     const CommandAnswer &answer = result.value();
     if (answer.code != 1 && answer.code != 0) {
         reportFailure(Failure::badBody(QStringLiteral("createloantransaction.php"),
                                        QStringLiteral("code is neither 0 nor 1")),
-                      FailurePolicy::StatusDialog, kTitle);
+                      FailurePolicy::StatusDialog, tr("Transaction"));
         return;
     }
-    showResult(answer.code == 1 ? ResultKind::Success : ResultKind::Info, kTitle, answer.message,
+    showResult(answer.code == 1 ? ResultKind::Success : ResultKind::Info, tr("Transaction"), answer.message,
                [] { Navigator::instance().back(); });
 }

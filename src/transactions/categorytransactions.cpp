@@ -26,7 +26,7 @@ const QString byPosition = QStringLiteral("position");
 
 struct OrderEntry
 {
-    QString text;
+    const char *text; // in English; shown translated
     QString key;
     bool descending;
 };
@@ -34,14 +34,14 @@ struct OrderEntry
 const std::array<OrderEntry, 8> &orderEntries()
 {
     static const std::array<OrderEntry, 8> entries{{
-        {QStringLiteral("Amount"), byAmount, false},
-        {QStringLiteral("Amount Desc"), byAmount, true},
-        {QStringLiteral("Member Name"), byName, false},
-        {QStringLiteral("Member Name Desc"), byName, true},
-        {QStringLiteral("Date Created"), byCreated, false},
-        {QStringLiteral("Date Created Desc"), byCreated, true},
-        {QStringLiteral("Transaction Type"), byType, false},
-        {QStringLiteral("Transaction Type Desc"), byType, true},
+        {QT_TRANSLATE_NOOP("CategoryTransactionsState", "Amount"), byAmount, false},
+        {QT_TRANSLATE_NOOP("CategoryTransactionsState", "Amount Desc"), byAmount, true},
+        {QT_TRANSLATE_NOOP("CategoryTransactionsState", "Member Name"), byName, false},
+        {QT_TRANSLATE_NOOP("CategoryTransactionsState", "Member Name Desc"), byName, true},
+        {QT_TRANSLATE_NOOP("CategoryTransactionsState", "Date Created"), byCreated, false},
+        {QT_TRANSLATE_NOOP("CategoryTransactionsState", "Date Created Desc"), byCreated, true},
+        {QT_TRANSLATE_NOOP("CategoryTransactionsState", "Transaction Type"), byType, false},
+        {QT_TRANSLATE_NOOP("CategoryTransactionsState", "Transaction Type Desc"), byType, true},
     }};
     return entries;
 }
@@ -63,7 +63,7 @@ Model::Schema rowSchema(const CategoryTransactionsState *state)
         {"memberName", [](const Row &r) { return QVariant(r.transaction.name.toUpper()); }},
         {"tid",
          [](const Row &r) {
-             return QVariant(QStringLiteral("TID: ") + textOf(r.transaction.t_id));
+             return QVariant(CategoryTransactionsState::tr("TID: %1").arg(textOf(r.transaction.t_id)));
          }},
         {"type", [](const Row &r) { return QVariant(textOf(r.transaction.t_type)); }},
         {"amount",
@@ -72,7 +72,7 @@ Model::Schema rowSchema(const CategoryTransactionsState *state)
          [](const Row &r) { return QVariant(CategoryTransactionsState::loanLine(r.transaction)); }},
         {"payCode",
          [](const Row &r) {
-             return QVariant(QStringLiteral("Pay. Code: ") + r.transaction.receipt);
+             return QVariant(CategoryTransactionsState::tr("Pay. Code: %1").arg(r.transaction.receipt));
          }},
         {"created",
          [](const Row &r) {
@@ -148,7 +148,7 @@ QStringList CategoryTransactionsState::orderOptions()
 {
     QStringList options;
     for (const OrderEntry &entry : orderEntries())
-        options.append(entry.text);
+        options.append(tr(entry.text));
     return options;
 }
 
@@ -174,7 +174,7 @@ QString CategoryTransactionsState::loanLine(const Transaction &transaction)
     const QString type = textOf(transaction.t_type);
     if (!TransactionListState::hasLoanLine(type))
         return {};
-    return QStringLiteral("Loan ID: ") + textOf(transaction.loanID);
+    return tr("Loan ID: %1").arg(textOf(transaction.loanID));
 }
 
 QString CategoryTransactionsState::descriptionLine(const Transaction &transaction)
@@ -247,7 +247,7 @@ void CategoryTransactionsState::orderByTransactions(const QString &order)
 {
     const auto &entries = orderEntries();
     const auto entry = std::find_if(entries.cbegin(), entries.cend(),
-                                    [&order](const OrderEntry &e) { return e.text == order; });
+                                    [&order](const OrderEntry &e) { return tr(e.text) == order; });
     if (entry == entries.cend())
         return;
     m_list->sortBy(entry->key, entry->descending);
@@ -291,10 +291,10 @@ void CategoryTransactionsState::submitPressed()
         return;
     const QString code = codeText().trimmed();
     if (code.size() <= 8) {
-        showSnackbar(QStringLiteral("Enter a valid MPESA code, 10 characters long"));
+        showSnackbar(tr("Enter a valid MPESA code, 10 characters long"));
         return;
     }
-    showLoading(QStringLiteral("Submitting MPESA code..."), QStringLiteral("Payment.."));
+    showLoading(tr("Submitting MPESA code..."), tr("Payment.."));
     submitCode(*m_paymentTid, code);
 }
 
@@ -318,7 +318,7 @@ void CategoryTransactionsState::submitCode(const QString &tid, const QString &co
                 return;
             }
             showResult(code == 1 ? ResultKind::Success : ResultKind::Info,
-                       QStringLiteral("MPESA Payment"), answer.value().message, [this] {
+                       tr("MPESA Payment"), answer.value().message, [this] {
                            populateTransactions();
                            closePayment();
                        });

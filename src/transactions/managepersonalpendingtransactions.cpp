@@ -5,9 +5,9 @@
 // The hint names the transaction ID, but the search does not look in it: members find their
 // own transactions by code, name, amount or loan.
 ManagePersonalPendingTransactionsState::ManagePersonalPendingTransactionsState(QObject *parent)
-    : TransactionListState({QStringLiteral("Pending Transactions ("),
-                            QStringLiteral("Pay. code, TID, Name, or LoanID"),
-                            QStringLiteral("You have no pending transactions.."), false},
+    : TransactionListState({tr("Pending Transactions (%1)"),
+                            tr("Pay. code, TID, Name, or LoanID"),
+                            tr("You have no pending transactions.."), false},
                            parent)
 {
 }

@@ -4,6 +4,7 @@
 #include "pictures.h"
 #include "session.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <array>
@@ -22,7 +23,8 @@ const QString byType = QStringLiteral("type");
 
 struct Order
 {
-    QString choice;
+    const char *choice; // in English; shown translated
+
     QString key;
     bool descending;
     bool statusOnly; // offered only where the status can be changed
@@ -31,16 +33,16 @@ struct Order
 const std::array<Order, 10> &orders()
 {
     static const std::array<Order, 10> table{{
-        {QStringLiteral("Approved First"), byStatus, false, true},
-        {QStringLiteral("Waiting First"), byStatus, true, true},
-        {QStringLiteral("Amount"), byAmount, false, false},
-        {QStringLiteral("Amount Desc"), byAmount, true, false},
-        {QStringLiteral("Member Name"), byName, false, false},
-        {QStringLiteral("Member Name Desc"), byName, true, false},
-        {QStringLiteral("Date Created"), byCreated, false, false},
-        {QStringLiteral("Date Created Desc"), byCreated, true, false},
-        {QStringLiteral("Transaction Type"), byType, false, false},
-        {QStringLiteral("Transaction Type Desc"), byType, true, false},
+        {QT_TRANSLATE_NOOP("TransactionListState", "Approved First"), byStatus, false, true},
+        {QT_TRANSLATE_NOOP("TransactionListState", "Waiting First"), byStatus, true, true},
+        {QT_TRANSLATE_NOOP("TransactionListState", "Amount"), byAmount, false, false},
+        {QT_TRANSLATE_NOOP("TransactionListState", "Amount Desc"), byAmount, true, false},
+        {QT_TRANSLATE_NOOP("TransactionListState", "Member Name"), byName, false, false},
+        {QT_TRANSLATE_NOOP("TransactionListState", "Member Name Desc"), byName, true, false},
+        {QT_TRANSLATE_NOOP("TransactionListState", "Date Created"), byCreated, false, false},
+        {QT_TRANSLATE_NOOP("TransactionListState", "Date Created Desc"), byCreated, true, false},
+        {QT_TRANSLATE_NOOP("TransactionListState", "Transaction Type"), byType, false, false},
+        {QT_TRANSLATE_NOOP("TransactionListState", "Transaction Type Desc"), byType, true, false},
     }};
     return table;
 }
@@ -67,7 +69,8 @@ ListModel<Transaction>::Schema transactionSchema(bool searchTid)
         {"loanLine",
          [](const Transaction &t) {
              return QVariant(TransactionListState::hasLoanLine(text(t.t_type))
-                                 ? QStringLiteral("Loan ID: ") + text(t.loanID)
+                                 ? QCoreApplication::translate("TransactionListState", "Loan ID: %1")
+                                       .arg(text(t.loanID))
                                  : QString());
          }},
         {"payCode", [](const Transaction &t) { return QVariant(t.receipt); }},
@@ -120,7 +123,7 @@ TransactionListState::TransactionListState(Variant variant, QObject *parent)
 
 QString TransactionListState::title() const
 {
-    return m_variant.titlePrefix + QString::number(m_transactions->count()) + QLatin1Char(')');
+    return m_variant.titleFormat.arg(m_transactions->count());
 }
 
 QStringList TransactionListState::orderOptions() const
@@ -128,7 +131,7 @@ QStringList TransactionListState::orderOptions() const
     QStringList options;
     for (const Order &order : orders()) {
         if (m_variant.statusChange || !order.statusOnly)
-            options.append(order.choice);
+            options.append(tr(order.choice));
     }
     return options;
 }
@@ -210,7 +213,7 @@ void TransactionListState::orderByTransactions(const QString &choice)
     if (!orderOptions().contains(choice))
         return;
     for (const Order &order : orders()) {
-        if (order.choice == choice) {
+        if (tr(order.choice) == choice) {
             m_transactions->sortBy(order.key, order.descending);
             setSelectedOrder(choice);
             return;
@@ -248,13 +251,13 @@ void TransactionListState::confirmStatusChange()
 {
     if (!m_target || m_transactionStatus.isEmpty())
         return;
-    showLoading(QStringLiteral("Please wait as we ") + m_transactionStatus +
-                    QStringLiteral(" the transaction.."),
-                m_transactionStatus + QStringLiteral(" Transaction"));
+    const QString shown = m_transactionStatus == approved ? tr("Approved") : tr("Waiting");
+    showLoading(tr("Please wait as we %1 the transaction..").arg(shown),
+                tr("%1 Transaction").arg(shown));
     Endpoints::send(Endpoints::approveOrDisapprove(text(m_target->t_id), m_transactionStatus,
                                                    Session::instance().phone()),
                     this, [this](const Result<CommandAnswer> &result) {
-                        answered(result, QStringLiteral("Transaction"));
+                        answered(result, tr("Transaction"));
                     });
 }
 
@@ -297,13 +300,12 @@ void TransactionListState::updateTransaction()
 {
     if (!m_target)
         return;
-    showLoading(QStringLiteral("Please wait as we update the transaction.."),
-                QStringLiteral("Transaction"));
+    showLoading(tr("Please wait as we update the transaction.."), tr("Transaction"));
     Endpoints::send(Endpoints::updateTransaction(m_editAmount.trimmed(), m_editType,
                                                  m_editComments.trimmed(), m_editCode.trimmed(),
                                                  text(m_target->t_id)),
                     this, [this](const Result<CommandAnswer> &result) {
-                        answered(result, QStringLiteral("Update Transaction"));
+                        answered(result, tr("Update Transaction"));
                     });
 }
 
@@ -317,11 +319,10 @@ void TransactionListState::confirmDelete()
 {
     if (!m_target)
         return;
-    showLoading(QStringLiteral("Please wait as we delete the transaction.."),
-                QStringLiteral("Delete Transaction"));
-    Endpoints::send(Endpoints::deleteTransaction(text(m_target->t_id)), this,
-                    [this](const Result<CommandAnswer> &result) {
-                        answered(result, QStringLiteral("Transaction"));
+    showLoading(tr("Please wait as we delete the transaction.."), tr("Delete Transaction"));
+    Endpoints::send(Endpoints::deleteTransaction(text(m_target->t_id)),
+                    this, [this](const Result<CommandAnswer> &result) {
+                        answered(result, tr("Transaction"));
                     });
 }
 

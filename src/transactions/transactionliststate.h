@@ -49,7 +49,7 @@ public:
     // What sets the two screens apart.
     struct Variant
     {
-        QString titlePrefix; // "Transaction Management (" ...
+        QString titleFormat; // "Transaction Management (%1)": %1 the count
         QString searchHint;
         QString emptyText;
         // The status button, the "Approved First" and "Waiting First" orders, and search in

@@ -3,9 +3,9 @@
 #include "session.h"
 
 ManageTransactionsState::ManageTransactionsState(QObject *parent)
-    : TransactionListState({QStringLiteral("Transaction Management ("),
-                            QStringLiteral("Pay. code, TID, Name or LoanID"),
-                            QStringLiteral("No transactions added.."), true},
+    : TransactionListState({tr("Transaction Management (%1)"),
+                            tr("Pay. code, TID, Name or LoanID"), tr("No transactions added.."),
+                            true},
                            parent)
 {
 }
