@@ -114,6 +114,8 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     setApplicationNames();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kovalo"));
+    // Desktops match the window to the installed desktop entry (and its icon) by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ke.kovalo.Kovalo"));
 
     // The words follow the system's language; amounts and dates keep their fixed format.
     Translations::install(app, QLocale::system());

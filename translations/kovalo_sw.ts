@@ -2,10 +2,375 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sw">
 <context>
+    <name>ActivityHome</name>
+    <message>
+        <source>Activity</source>
+        <translation>Shughuli</translation>
+    </message>
+    <message>
+        <source>Add post</source>
+        <translation>Ongeza chapisho</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Onyesha upya</translation>
+    </message>
+    <message>
+        <source>Specify Order Criteria</source>
+        <translation>Chagua jinsi ya kupanga</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Mpangilio</translation>
+    </message>
+    <message>
+        <source>Filter by Alert type, name or message</source>
+        <translation>Chuja kwa aina ya taarifa, jina au ujumbe</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Tafuta</translation>
+    </message>
+    <message>
+        <source>No activity added yet..</source>
+        <translation>Bado hakuna shughuli..</translation>
+    </message>
+    <message>
+        <source>Post to the group</source>
+        <translation>Tuma ujumbe kwa kikundi</translation>
+    </message>
+    <message>
+        <source>Member Broadcast</source>
+        <translation>Tangazo la Mwanachama</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>Chapisha</translation>
+    </message>
+    <message>
+        <source>Post subject</source>
+        <translation>Kichwa cha chapisho</translation>
+    </message>
+    <message>
+        <source>Post message</source>
+        <translation>Ujumbe wa chapisho</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityHomeState</name>
+    <message>
+        <source>Title</source>
+        <translation>Kichwa</translation>
+    </message>
+    <message>
+        <source>Title Desc</source>
+        <translation>Kichwa (kushuka)</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Maelezo</translation>
+    </message>
+    <message>
+        <source>Description Desc</source>
+        <translation>Maelezo (kushuka)</translation>
+    </message>
+    <message>
+        <source>Date Created</source>
+        <translation>Tarehe ya kuundwa</translation>
+    </message>
+    <message>
+        <source>Date Created Desc</source>
+        <translation>Tarehe ya kuundwa (kushuka)</translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation>Jina la mtumiaji</translation>
+    </message>
+    <message>
+        <source>UserName Desc</source>
+        <translation>Jina la mtumiaji (kushuka)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Aina</translation>
+    </message>
+    <message>
+        <source>Category Desc</source>
+        <translation>Aina (kushuka)</translation>
+    </message>
+    <message>
+        <source>Provide a post title and the message to be posted</source>
+        <translation>Weka kichwa cha chapisho na ujumbe wa kuchapishwa</translation>
+    </message>
+    <message>
+        <source>Please wait as we post the message ..</source>
+        <translation>Tafadhali subiri tunapochapisha ujumbe ..</translation>
+    </message>
+    <message>
+        <source>Posting...</source>
+        <translation>Inachapisha...</translation>
+    </message>
+    <message>
+        <source>Member Broadcast</source>
+        <translation>Tangazo la Mwanachama</translation>
+    </message>
+</context>
+<context>
+    <name>AddTransaction</name>
+    <message>
+        <source>Add Transaction</source>
+        <translation>Ongeza Muamala</translation>
+    </message>
+    <message>
+        <source>Post for other</source>
+        <translation>Rekodi kwa mwanachama mwingine</translation>
+    </message>
+    <message>
+        <source>Member ID or Phone</source>
+        <translation>Nambari ya mwanachama au simu</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Amechaguliwa</translation>
+    </message>
+    <message>
+        <source>Select Transaction Type</source>
+        <translation>Chagua aina ya muamala</translation>
+    </message>
+    <message>
+        <source>Transaction type</source>
+        <translation>Aina ya muamala</translation>
+    </message>
+    <message>
+        <source>Select LoanID</source>
+        <translation>Chagua nambari ya mkopo</translation>
+    </message>
+    <message>
+        <source>Loan ID</source>
+        <translation>Nambari ya mkopo</translation>
+    </message>
+    <message>
+        <source>Select Event</source>
+        <translation>Chagua tukio</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Tukio</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Kiasi</translation>
+    </message>
+    <message>
+        <source>Transaction Code</source>
+        <translation>Msimbo wa muamala</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Maoni</translation>
+    </message>
+    <message>
+        <source>Avoid comments as information provided is mostly enough</source>
+        <translation>Epuka maoni, kwa kuwa taarifa uliyotoa kwa kawaida inatosha</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Wasilisha</translation>
+    </message>
+</context>
+<context>
+    <name>AddTransactionState</name>
+    <message>
+        <source>Member ID: %1</source>
+        <translation>Nambari ya mwanachama: %1</translation>
+    </message>
+    <message>
+        <source>Specify the amount</source>
+        <translation>Weka kiasi</translation>
+    </message>
+    <message>
+        <source>Select the transaction type</source>
+        <translation>Chagua aina ya muamala</translation>
+    </message>
+    <message>
+        <source>Select the member to post for</source>
+        <translation>Chagua mwanachama unayemrekodia</translation>
+    </message>
+    <message>
+        <source>Your names are missing: log in again to request a loan</source>
+        <translation>Majina yako hayapo: ingia tena ili kuomba mkopo</translation>
+    </message>
+    <message>
+        <source>Select the loan ID</source>
+        <translation>Chagua nambari ya mkopo</translation>
+    </message>
+    <message>
+        <source>Please wait as we add the transaction..</source>
+        <translation>Tafadhali subiri tunapoongeza muamala..</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Muamala</translation>
+    </message>
+</context>
+<context>
     <name>AdminActionButton</name>
     <message>
         <source>Admin</source>
         <translation>Msimamizi</translation>
+    </message>
+</context>
+<context>
+    <name>AdminPanel</name>
+    <message>
+        <source>Administration Panel</source>
+        <translation>Paneli ya Msimamizi</translation>
+    </message>
+    <message>
+        <source>Send Message</source>
+        <translation>Tuma Ujumbe</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Tuma</translation>
+    </message>
+    <message>
+        <source>Push Notification</source>
+        <translation>Arifa ya simu</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Kichwa</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Ujumbe</translation>
+    </message>
+    <message>
+        <source>Characters %1</source>
+        <translation>Herufi %1</translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation>Ongeza Tukio</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ongeza</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Tarehe ya mwisho</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Mwanachama</translation>
+    </message>
+    <message>
+        <source>Select Member</source>
+        <translation>Chagua mwanachama</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Tukio</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Maelezo</translation>
+    </message>
+</context>
+<context>
+    <name>AdminPanelState</name>
+    <message>
+        <source>Group Settings</source>
+        <translation>Mipangilio ya Kikundi</translation>
+    </message>
+    <message>
+        <source>Configure group options</source>
+        <translation>Weka chaguo za kikundi</translation>
+    </message>
+    <message>
+        <source>Membership Management</source>
+        <translation>Usimamizi wa Wanachama</translation>
+    </message>
+    <message>
+        <source>Delete or Approve Members</source>
+        <translation>Futa au idhinisha wanachama</translation>
+    </message>
+    <message>
+        <source>Transaction Management</source>
+        <translation>Usimamizi wa Miamala</translation>
+    </message>
+    <message>
+        <source>Approve Update or Transactions</source>
+        <translation>Idhinisha au sasisha miamala</translation>
+    </message>
+    <message>
+        <source>Send Alerts/SMS</source>
+        <translation>Tuma Arifa/SMS</translation>
+    </message>
+    <message>
+        <source>Send alerts or SMSs to members</source>
+        <translation>Tuma arifa au SMS kwa wanachama</translation>
+    </message>
+    <message>
+        <source>Add Contribution Events</source>
+        <translation>Ongeza Matukio ya Michango</translation>
+    </message>
+    <message>
+        <source>Events for contributions eg. death</source>
+        <translation>Matukio ya michango k.m. msiba</translation>
+    </message>
+    <message>
+        <source>You do not the necessary rights to accesses this module</source>
+        <translation>Huna ruhusa ya kufungua sehemu hii</translation>
+    </message>
+    <message>
+        <source>Provide a post title and the message to be posted</source>
+        <translation>Weka kichwa cha chapisho na ujumbe wa kuchapishwa</translation>
+    </message>
+    <message>
+        <source>Please wait as we post the message ..</source>
+        <translation>Tafadhali subiri tunapochapisha ujumbe ..</translation>
+    </message>
+    <message>
+        <source>Posting...</source>
+        <translation>Inachapisha...</translation>
+    </message>
+    <message>
+        <source>Admin Messaging</source>
+        <translation>Ujumbe wa Msimamizi</translation>
+    </message>
+    <message>
+        <source>Provide event title.</source>
+        <translation>Weka jina la tukio.</translation>
+    </message>
+    <message>
+        <source>Please wait as we create the event ..</source>
+        <translation>Tafadhali subiri tunapounda tukio ..</translation>
+    </message>
+    <message>
+        <source>Creating...</source>
+        <translation>Inaunda...</translation>
+    </message>
+    <message>
+        <source>Event Creation</source>
+        <translation>Kuunda Tukio</translation>
+    </message>
+</context>
+<context>
+    <name>AllMembersState</name>
+    <message>
+        <source>All Members (%1)</source>
+        <translation>Wanachama Wote (%1)</translation>
+    </message>
+    <message>
+        <source>Filter by Name, Member ID or Phone</source>
+        <translation>Chuja kwa jina, nambari ya mwanachama au simu</translation>
     </message>
 </context>
 <context>
@@ -39,6 +404,112 @@
     </message>
 </context>
 <context>
+    <name>CategoryTransactions</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Onyesha upya</translation>
+    </message>
+    <message>
+        <source>Specify Order Criteria</source>
+        <translation>Chagua jinsi ya kupanga</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Mpangilio</translation>
+    </message>
+    <message>
+        <source>Pay. code, TID, Name, or LoanID</source>
+        <translation>Msimbo wa malipo, TID, jina, au nambari ya mkopo</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Tafuta</translation>
+    </message>
+    <message>
+        <source>No transactions added yet..</source>
+        <translation>Bado hakuna miamala..</translation>
+    </message>
+    <message>
+        <source>Submit MPESA</source>
+        <translation>Wasilisha M-Pesa</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Wasilisha</translation>
+    </message>
+    <message>
+        <source>Enter the MPESA CODE that was received upon payment.</source>
+        <translation>Weka msimbo wa M-Pesa uliopokea ulipolipa.</translation>
+    </message>
+    <message>
+        <source>Transaction Code</source>
+        <translation>Msimbo wa muamala</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryTransactionsState</name>
+    <message>
+        <source>Amount</source>
+        <translation>Kiasi</translation>
+    </message>
+    <message>
+        <source>Amount Desc</source>
+        <translation>Kiasi (kushuka)</translation>
+    </message>
+    <message>
+        <source>Member Name</source>
+        <translation>Jina la mwanachama</translation>
+    </message>
+    <message>
+        <source>Member Name Desc</source>
+        <translation>Jina la mwanachama (kushuka)</translation>
+    </message>
+    <message>
+        <source>Date Created</source>
+        <translation>Tarehe ya kuundwa</translation>
+    </message>
+    <message>
+        <source>Date Created Desc</source>
+        <translation>Tarehe ya kuundwa (kushuka)</translation>
+    </message>
+    <message>
+        <source>Transaction Type</source>
+        <translation>Aina ya muamala</translation>
+    </message>
+    <message>
+        <source>Transaction Type Desc</source>
+        <translation>Aina ya muamala (kushuka)</translation>
+    </message>
+    <message>
+        <source>TID: %1</source>
+        <translation>TID: %1</translation>
+    </message>
+    <message>
+        <source>Pay. Code: %1</source>
+        <translation>Msimbo wa malipo: %1</translation>
+    </message>
+    <message>
+        <source>Loan ID: %1</source>
+        <translation>Nambari ya mkopo: %1</translation>
+    </message>
+    <message>
+        <source>Enter a valid MPESA code, 10 characters long</source>
+        <translation>Weka msimbo sahihi wa M-Pesa, wenye herufi 10</translation>
+    </message>
+    <message>
+        <source>Submitting MPESA code...</source>
+        <translation>Inawasilisha msimbo wa M-Pesa...</translation>
+    </message>
+    <message>
+        <source>Payment..</source>
+        <translation>Malipo..</translation>
+    </message>
+    <message>
+        <source>MPESA Payment</source>
+        <translation>Malipo ya M-Pesa</translation>
+    </message>
+</context>
+<context>
     <name>DatePickerDialog</name>
     <message>
         <source>Previous month</source>
@@ -51,6 +522,37 @@
     <message>
         <source>Cancel</source>
         <translation>Ghairi</translation>
+    </message>
+</context>
+<context>
+    <name>EditTransactionDialog</name>
+    <message>
+        <source>Edit Transactions</source>
+        <translation>Hariri Muamala</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Sasisha</translation>
+    </message>
+    <message>
+        <source>Select Transaction Type</source>
+        <translation>Chagua aina ya muamala</translation>
+    </message>
+    <message>
+        <source>Transaction type</source>
+        <translation>Aina ya muamala</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Kiasi</translation>
+    </message>
+    <message>
+        <source>Transaction Code</source>
+        <translation>Msimbo wa muamala</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Maoni</translation>
     </message>
 </context>
 <context>
@@ -92,6 +594,214 @@
     <message>
         <source>Cancel</source>
         <translation>Ghairi</translation>
+    </message>
+</context>
+<context>
+    <name>GroupSettings</name>
+    <message>
+        <source>Group Settings</source>
+        <translation>Mipangilio ya Kikundi</translation>
+    </message>
+    <message>
+        <source>Stop editing</source>
+        <translation>Acha kuhariri</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Hariri</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Onyesha upya</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>Chagua picha</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</source>
+        <translation>Picha (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Faili zote (*)</translation>
+    </message>
+    <message>
+        <source>Click on the pen at the top right to edit values.</source>
+        <translation>Bofya kalamu iliyo juu kulia ili kuhariri.</translation>
+    </message>
+    <message>
+        <source>Group logo</source>
+        <translation>Nembo ya kikundi</translation>
+    </message>
+    <message>
+        <source>Current members %1. Your Group maximum size is %2</source>
+        <translation>Wanachama kwa sasa %1. Idadi ya juu ya kikundi chako ni %2</translation>
+    </message>
+    <message>
+        <source>Group maximum size and Name cannot be changed. Contact us to change</source>
+        <translation>Idadi ya juu na jina la kikundi haviwezi kubadilishwa. Wasiliana nasi ili kubadilisha</translation>
+    </message>
+    <message>
+        <source>Transaction Management:</source>
+        <translation>Usimamizi wa Miamala:</translation>
+    </message>
+    <message>
+        <source>Admins Can Record transactions on behalf of members</source>
+        <translation>Wasimamizi wanaweza kurekodi miamala kwa niaba ya wanachama</translation>
+    </message>
+    <message>
+        <source>Admins Cannot Approve their transactions or transactions they created. Use ONLY if you have more than 1 admins</source>
+        <translation>Wasimamizi hawawezi kuidhinisha miamala yao wenyewe au waliyoiunda. Tumia TU kama mna wasimamizi zaidi ya 1</translation>
+    </message>
+    <message>
+        <source>Group Interest</source>
+        <translation>Riba ya Kikundi</translation>
+    </message>
+    <message>
+        <source>Compound Interest</source>
+        <translation>Riba ya mchanganyiko</translation>
+    </message>
+    <message>
+        <source>Simple Interest</source>
+        <translation>Riba ya kawaida</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Kila mwezi</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Kila mwaka</translation>
+    </message>
+    <message>
+        <source>Interest Rate value</source>
+        <translation>Kiwango cha riba</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Kiwango cha riba</translation>
+    </message>
+    <message>
+        <source>The value entered is a percentage e.g 10 means 10%. Do not enter the percentage symbol.
+Updated interest rate will not affect Interest values that have already been generated.</source>
+        <translation>Thamani unayoweka ni asilimia, k.m. 10 ina maana ya 10%. Usiweke alama ya asilimia.
+Kiwango kipya cha riba hakitabadilisha riba ambayo tayari imekokotolewa.</translation>
+    </message>
+    <message>
+        <source>Group Alerts:</source>
+        <translation>Arifa za Kikundi:</translation>
+    </message>
+    <message>
+        <source>Send Alert to everyone in the group when a member transacts. When this option is off, alerts go to admins ONLY</source>
+        <translation>Tuma arifa kwa kila mtu kikundini mwanachama anapofanya muamala. Chaguo hili likizimwa, arifa huenda kwa wasimamizi TU</translation>
+    </message>
+    <message>
+        <source>Remind members if Contributions are not in by day %1 of every Month. The default Date is 5th</source>
+        <translation>Wakumbushe wanachama kama michango haijaingia kufikia siku ya %1 ya kila mwezi. Tarehe ya kawaida ni tarehe 5</translation>
+    </message>
+    <message>
+        <source>Reminder day</source>
+        <translation>Siku ya ukumbusho</translation>
+    </message>
+    <message>
+        <source>Day %1</source>
+        <translation>Siku %1</translation>
+    </message>
+    <message>
+        <source>Current day of the month: %1</source>
+        <translation>Siku ya mwezi iliyowekwa: %1</translation>
+    </message>
+    <message>
+        <source>Save Date</source>
+        <translation>Hifadhi Tarehe</translation>
+    </message>
+    <message>
+        <source>Group Modules:</source>
+        <translation>Sehemu za Kikundi:</translation>
+    </message>
+    <message>
+        <source>Activate or Deactivate Group Loan &amp; Interest Modules</source>
+        <translation>Washa au zima sehemu za mikopo na riba za kikundi</translation>
+    </message>
+    <message>
+        <source>Activate or Deactivate Group Membership Fee Module</source>
+        <translation>Washa au zima sehemu ya ada ya uanachama</translation>
+    </message>
+    <message>
+        <source>Activate or Deactivate Group Expenses Module</source>
+        <translation>Washa au zima sehemu ya matumizi ya kikundi</translation>
+    </message>
+    <message>
+        <source>Activate or Deactivate Group Fines Module</source>
+        <translation>Washa au zima sehemu ya faini za kikundi</translation>
+    </message>
+    <message>
+        <source>Activate or Deactivate Contributions association with Events</source>
+        <translation>Washa au zima kuhusisha michango na matukio</translation>
+    </message>
+    <message>
+        <source>Group Reports:</source>
+        <translation>Ripoti za Kikundi:</translation>
+    </message>
+    <message>
+        <source>Group members can only access their reports -not group reports</source>
+        <translation>Wanachama wanaweza kuona ripoti zao tu -si ripoti za kikundi</translation>
+    </message>
+    <message>
+        <source>Group members can download reports they have access to</source>
+        <translation>Wanachama wanaweza kupakua ripoti wanazoruhusiwa kuona</translation>
+    </message>
+</context>
+<context>
+    <name>GroupSettingsState</name>
+    <message>
+        <source>Update Logo</source>
+        <translation>Sasisha Nembo</translation>
+    </message>
+    <message>
+        <source>Update Interest Rate</source>
+        <translation>Sasisha Kiwango cha Riba</translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <translation>kila mwezi</translation>
+    </message>
+    <message>
+        <source>yearly</source>
+        <translation>kila mwaka</translation>
+    </message>
+    <message>
+        <source>compoundInterest</source>
+        <translation>riba ya mchanganyiko</translation>
+    </message>
+    <message>
+        <source>simpleInterest</source>
+        <translation>riba ya kawaida</translation>
+    </message>
+    <message>
+        <source>Current Setting: Interest is computed %1 at the rate of %2% by use of %3</source>
+        <translation>Mpangilio wa sasa: Riba inakokotolewa %1 kwa kiwango cha %2% kwa kutumia %3</translation>
+    </message>
+    <message>
+        <source>%1 is NOT a valid Interest Rate value</source>
+        <translation>%1 SI kiwango sahihi cha riba</translation>
+    </message>
+    <message>
+        <source>Updating Interest Rate..</source>
+        <translation>Inasasisha kiwango cha riba..</translation>
+    </message>
+    <message>
+        <source>Interest Rate Update</source>
+        <translation>Kusasisha Kiwango cha Riba</translation>
+    </message>
+    <message>
+        <source>Logo Update</source>
+        <translation>Kusasisha Nembo</translation>
+    </message>
+    <message>
+        <source>%1% uploaded..</source>
+        <translation>%1% imepakiwa..</translation>
     </message>
 </context>
 <context>
@@ -289,6 +999,187 @@
     <message>
         <source>Resetting...</source>
         <translation>Tunabadilisha...</translation>
+    </message>
+</context>
+<context>
+    <name>ManagePersonalPendingTransactionsState</name>
+    <message>
+        <source>Pending Transactions (%1)</source>
+        <translation>Miamala Inayosubiri (%1)</translation>
+    </message>
+    <message>
+        <source>Pay. code, TID, Name, or LoanID</source>
+        <translation>Msimbo wa malipo, TID, jina, au nambari ya mkopo</translation>
+    </message>
+    <message>
+        <source>You have no pending transactions..</source>
+        <translation>Huna miamala inayosubiri..</translation>
+    </message>
+</context>
+<context>
+    <name>ManageTransactionsState</name>
+    <message>
+        <source>Transaction Management (%1)</source>
+        <translation>Usimamizi wa Miamala (%1)</translation>
+    </message>
+    <message>
+        <source>Pay. code, TID, Name or LoanID</source>
+        <translation>Msimbo wa malipo, TID, jina au nambari ya mkopo</translation>
+    </message>
+    <message>
+        <source>No transactions added..</source>
+        <translation>Hakuna miamala..</translation>
+    </message>
+</context>
+<context>
+    <name>MemberCard</name>
+    <message>
+        <source>Close the name editor</source>
+        <translation>Funga uhariri wa jina</translation>
+    </message>
+    <message>
+        <source>Edit name</source>
+        <translation>Hariri jina</translation>
+    </message>
+</context>
+<context>
+    <name>MemberListState</name>
+    <message>
+        <source>Member ID</source>
+        <translation>Nambari ya mwanachama</translation>
+    </message>
+    <message>
+        <source>Member ID Desc</source>
+        <translation>Nambari ya mwanachama (kushuka)</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Jina la kwanza</translation>
+    </message>
+    <message>
+        <source>First Name Desc</source>
+        <translation>Jina la kwanza (kushuka)</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Barua pepe</translation>
+    </message>
+    <message>
+        <source>Email Desc</source>
+        <translation>Barua pepe (kushuka)</translation>
+    </message>
+    <message>
+        <source>Date Joined</source>
+        <translation>Tarehe ya kujiunga</translation>
+    </message>
+    <message>
+        <source>Date Joined Desc</source>
+        <translation>Tarehe ya kujiunga (kushuka)</translation>
+    </message>
+    <message>
+        <source> Since: %1</source>
+        <translation> Tangu: %1</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>Zima</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Washa</translation>
+    </message>
+    <message>
+        <source>Not Mangr</source>
+        <translation>Si Meneja</translation>
+    </message>
+    <message>
+        <source>Is Mangr</source>
+        <translation>Meneja</translation>
+    </message>
+    <message>
+        <source>No members added yet..</source>
+        <translation>Bado hakuna wanachama..</translation>
+    </message>
+</context>
+<context>
+    <name>MemberManagement</name>
+    <message>
+        <source>First Name</source>
+        <translation>Jina la kwanza</translation>
+    </message>
+    <message>
+        <source>Second Name</source>
+        <translation>Jina la pili</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ghairi</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Sasisha</translation>
+    </message>
+</context>
+<context>
+    <name>MemberManagementState</name>
+    <message>
+        <source>Membership Management (%1)</source>
+        <translation>Usimamizi wa Wanachama (%1)</translation>
+    </message>
+    <message>
+        <source>Filter by Name, Email or Phone</source>
+        <translation>Chuja kwa jina, barua pepe au simu</translation>
+    </message>
+    <message>
+        <source>Member ID </source>
+        <translation>Nambari ya mwanachama </translation>
+    </message>
+    <message>
+        <source>Provide valid First Name and Second Name</source>
+        <translation>Weka jina la kwanza na la pili sahihi</translation>
+    </message>
+    <message>
+        <source>Please wait as we update member details ..</source>
+        <translation>Tafadhali subiri tunaposasisha taarifa za mwanachama ..</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Inasasisha...</translation>
+    </message>
+    <message>
+        <source>Member Name Edit</source>
+        <translation>Kuhariri Jina la Mwanachama</translation>
+    </message>
+    <message>
+        <source>Please wait as we effect the change ..</source>
+        <translation>Tafadhali subiri tunapofanya mabadiliko ..</translation>
+    </message>
+    <message>
+        <source>Membership</source>
+        <translation>Uanachama</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Msimamizi</translation>
+    </message>
+</context>
+<context>
+    <name>MemberScreen</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Onyesha upya</translation>
+    </message>
+    <message>
+        <source>Specify Order Criteria</source>
+        <translation>Chagua jinsi ya kupanga</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Mpangilio</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Tafuta</translation>
     </message>
 </context>
 <context>
@@ -524,6 +1415,115 @@
     </message>
 </context>
 <context>
+    <name>ReportList</name>
+    <message>
+        <source>Reports</source>
+        <translation>Ripoti</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Onyesha upya</translation>
+    </message>
+    <message>
+        <source>Report title, or description</source>
+        <translation>Jina la ripoti, au maelezo</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Tafuta</translation>
+    </message>
+    <message>
+        <source>Apply Filters</source>
+        <translation>Tumia vichujio</translation>
+    </message>
+    <message>
+        <source>Select desired options then click on the report to load</source>
+        <translation>Chagua unachotaka kisha bofya ripoti ili kuifungua</translation>
+    </message>
+    <message>
+        <source>Specify Date Range</source>
+        <translation>Chagua kipindi cha tarehe</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>Tarehe ya kuanza:</translation>
+    </message>
+    <message>
+        <source>Set Date</source>
+        <translation>Weka Tarehe</translation>
+    </message>
+    <message>
+        <source>Set the start date</source>
+        <translation>Weka tarehe ya kuanza</translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <translation>Tarehe ya mwisho:</translation>
+    </message>
+    <message>
+        <source>Set the end date</source>
+        <translation>Weka tarehe ya mwisho</translation>
+    </message>
+    <message>
+        <source>Specify Event</source>
+        <translation>Chagua tukio</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Tukio</translation>
+    </message>
+    <message>
+        <source>Select Event</source>
+        <translation>Chagua tukio</translation>
+    </message>
+    <message>
+        <source>All events</source>
+        <translation>Matukio yote</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>YOTE</translation>
+    </message>
+    <message>
+        <source>Specify Member</source>
+        <translation>Chagua mwanachama</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Mwanachama</translation>
+    </message>
+    <message>
+        <source>Select Member</source>
+        <translation>Chagua mwanachama</translation>
+    </message>
+    <message>
+        <source>All members</source>
+        <translation>Wanachama wote</translation>
+    </message>
+    <message>
+        <source>No reports are available added yet..</source>
+        <translation>Bado hakuna ripoti..</translation>
+    </message>
+</context>
+<context>
+    <name>ReportViewer</name>
+    <message>
+        <source>Download</source>
+        <translation>Pakua</translation>
+    </message>
+    <message>
+        <source>Loading the report</source>
+        <translation>Inapakia ripoti</translation>
+    </message>
+</context>
+<context>
+    <name>ReportViewerState</name>
+    <message>
+        <source>The report could not be saved on this device.</source>
+        <translation>Ripoti haikuweza kuhifadhiwa kwenye kifaa hiki.</translation>
+    </message>
+</context>
+<context>
     <name>ResultDialog</name>
     <message>
         <source>Ok</source>
@@ -575,6 +1575,10 @@
     <message>
         <source>The service could not complete the request. Error code: </source>
         <translation>Huduma haikuweza kukamilisha ombi. Nambari ya hitilafu: </translation>
+    </message>
+    <message>
+        <source>Your session has ended. Please log in again.</source>
+        <translation>Muda wako wa kuingia umekwisha. Tafadhali ingia tena.</translation>
     </message>
 </context>
 <context>
@@ -831,6 +1835,174 @@
     <message>
         <source>Profile</source>
         <translation>Wasifu</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionCard</name>
+    <message>
+        <source>Pay. Code: %1</source>
+        <translation>Msimbo wa malipo: %1</translation>
+    </message>
+    <message>
+        <source>TID: %1</source>
+        <translation>TID: %1</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Inasubiri</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Idhinisha</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Hariri</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Futa</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Ghairi</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionListState</name>
+    <message>
+        <source>Approved First</source>
+        <translation>Zilizoidhinishwa kwanza</translation>
+    </message>
+    <message>
+        <source>Waiting First</source>
+        <translation>Zinazosubiri kwanza</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Kiasi</translation>
+    </message>
+    <message>
+        <source>Amount Desc</source>
+        <translation>Kiasi (kushuka)</translation>
+    </message>
+    <message>
+        <source>Member Name</source>
+        <translation>Jina la mwanachama</translation>
+    </message>
+    <message>
+        <source>Member Name Desc</source>
+        <translation>Jina la mwanachama (kushuka)</translation>
+    </message>
+    <message>
+        <source>Date Created</source>
+        <translation>Tarehe ya kuundwa</translation>
+    </message>
+    <message>
+        <source>Date Created Desc</source>
+        <translation>Tarehe ya kuundwa (kushuka)</translation>
+    </message>
+    <message>
+        <source>Transaction Type</source>
+        <translation>Aina ya muamala</translation>
+    </message>
+    <message>
+        <source>Transaction Type Desc</source>
+        <translation>Aina ya muamala (kushuka)</translation>
+    </message>
+    <message>
+        <source>Loan ID: %1</source>
+        <translation>Nambari ya mkopo: %1</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Imeidhinishwa</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Inasubiri</translation>
+    </message>
+    <message>
+        <source>Please wait as we %1 the transaction..</source>
+        <translation>Tafadhali subiri tunapoweka muamala kuwa &quot;%1&quot;..</translation>
+    </message>
+    <message>
+        <source>%1 Transaction</source>
+        <translation>Muamala: %1</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Muamala</translation>
+    </message>
+    <message>
+        <source>Please wait as we update the transaction..</source>
+        <translation>Tafadhali subiri tunaposasisha muamala..</translation>
+    </message>
+    <message>
+        <source>Update Transaction</source>
+        <translation>Sasisha Muamala</translation>
+    </message>
+    <message>
+        <source>Please wait as we delete the transaction..</source>
+        <translation>Tafadhali subiri tunapofuta muamala..</translation>
+    </message>
+    <message>
+        <source>Delete Transaction</source>
+        <translation>Futa Muamala</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionScreen</name>
+    <message>
+        <source>Approved</source>
+        <translation>Imeidhinishwa</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Inasubiri</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Onyesha upya</translation>
+    </message>
+    <message>
+        <source>Specify Order Criteria</source>
+        <translation>Chagua jinsi ya kupanga</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Mpangilio</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Tafuta</translation>
+    </message>
+    <message>
+        <source>Set To %1</source>
+        <translation>Weka kuwa &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Set to %1</source>
+        <translation>Weka &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to set the transaction to %1 ?</source>
+        <translation>Una uhakika unataka kuweka muamala kuwa &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Delete Transaction</source>
+        <translation>Futa Muamala</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Futa</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the transaction?</source>
+        <translation>Una uhakika unataka kufuta muamala huu?</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,7 @@ bool Translations::install(QCoreApplication &app, const QLocale &locale)
     if (locale.language() == QLocale::C || locale.language() == QLocale::English)
         return false;
 
-    // One file per part of the app (kovalo_sw.ts, kovalo_sw_b.ts …), all of the language.
+    // The language's file, and any further ones a part of the app may bring (kovalo_sw_*.qm).
     const QString language = QLocale::languageToCode(locale.language());
     const QStringList files =
         QDir(kFolder).entryList({QStringLiteral("kovalo_%1.qm").arg(language),

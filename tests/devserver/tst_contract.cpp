@@ -14,6 +14,7 @@
 #include "profiledata.h"
 #include "reportmodel.h"
 #include "serviceaddress.h"
+#include "session.h"
 #include "transaction.h"
 #include "webservice.h"
 
@@ -23,6 +24,7 @@
 #include <QHash>
 #include <QImage>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <functional>
@@ -44,16 +46,34 @@ const QString kBodaBoda = QStringLiteral("61724");
 // The account this run creates.
 const QString kNewPhone = QStringLiteral("0745000001");
 
-// The client names no acting user in its administrative calls (its session does); this
-// service still reads one from an "actor" field, so the contract adds it.
-template <typename A>
-Endpoints::Request<A> asActor(Endpoints::Request<A> request, const QString &phone)
+// The service takes the acting user from the session, as the client's screens have it after a
+// login. Each request here acts as the user it names (the fields the service checks against the
+// session), as the one asActor() names for the next request, or as the user of the request before.
+QHash<QString, QString> g_tokens; // phone -> token of a login this run
+QString g_actor = kAdmin;
+QString g_nextActor;
+
+QString namedUser(const Endpoints::Call &call)
 {
-    const Wire::Field actor{QStringLiteral("actor"), phone};
-    if (request.call.upload)
-        request.call.upload->texts.append(actor);
-    else
-        request.call.form.append(actor);
+    static const QStringList naming = {QStringLiteral("approver"),     QStringLiteral("createdby"),
+                                       QStringLiteral("creator"),      QStringLiteral("groupCreator"),
+                                       QStringLiteral("userPhone"),    QStringLiteral("phone")};
+    Wire::Fields fields = call.query + call.form;
+    if (call.upload)
+        fields += call.upload->texts;
+    for (const QString &name : naming) {
+        for (const Wire::Field &field : fields) {
+            if (field.first == name)
+                return field.second;
+        }
+    }
+    return {};
+}
+
+// The next request acts as phone (an administrator's call names its target, not its actor).
+template <typename A> Endpoints::Request<A> asActor(Endpoints::Request<A> request, const QString &phone)
+{
+    g_nextActor = phone;
     return request;
 }
 
@@ -74,11 +94,44 @@ template <typename T> Result<T> waitFor(const std::function<void(Webservice::Don
     return std::move(*result);
 }
 
-template <typename A> Result<A> send(const Endpoints::Request<A> &request)
+template <typename A> Result<A> sendInSession(const Endpoints::Request<A> &request)
 {
     QObject context;
     return waitFor<A>(
         [&](Webservice::Done<A> done) { Endpoints::send(request, &context, std::move(done)); });
+}
+
+// Opens the client's session as phone, logging it in (PIN 1234) unless this run already did.
+void actAs(const QString &phone)
+{
+    if (!g_tokens.contains(phone)) {
+        Session::instance().reset();
+        const auto answer = sendInSession(Endpoints::login(phone, kPin, QString()));
+        if (answer.ok() && answer.value().code == 1)
+            g_tokens.insert(phone, answer.value().token);
+    }
+    LoggedInUser user;
+    user.phone = phone;
+    Session::instance().logIn(user, g_tokens.value(phone));
+}
+
+template <typename A> Result<A> send(const Endpoints::Request<A> &request)
+{
+    if (request.call.path.endsWith(QLatin1String("login.php"))) {
+        const auto answer = sendInSession(request);
+        if constexpr (std::is_same_v<A, LoginAnswer>) {
+            if (answer.ok() && answer.value().code == 1 && !answer.value().token.isEmpty())
+                g_tokens.insert(answer.value().user ? answer.value().user->phone.value_or(QString())
+                                                    : QString(),
+                                answer.value().token);
+        }
+        return answer;
+    }
+    const QString named = namedUser(request.call);
+    g_actor = !g_nextActor.isEmpty() ? g_nextActor : !named.isEmpty() ? named : g_actor;
+    g_nextActor.clear();
+    actAs(g_actor);
+    return sendInSession(request);
 }
 
 Result<QByteArray> download(const QUrl &url)
@@ -138,8 +191,8 @@ private slots:
     void account();
     void groups();
     void members();
-    void adminCallsNeedTheActor_data();
-    void adminCallsNeedTheActor();
+    void adminCallsNeedAnAdministrator_data();
+    void adminCallsNeedAnAdministrator();
     void transactions();
     void everyCategoryListReads();
     void groupSettings_data();
@@ -165,6 +218,8 @@ private:
 
 void TestContract::initTestCase()
 {
+    // The session writes the logged-in user through to the device's preferences.
+    QStandardPaths::setTestModeEnabled(true);
     QVERIFY2(m_server.start({QStringLiteral("--seed"), QStringLiteral("demo")}),
              m_server.log().constData());
     QString error;
@@ -392,27 +447,23 @@ void TestContract::members()
     EXPECT_CODE(asActor(activateOrDeactivate(kMember, kUmoja, QStringLiteral("0")), kManager), 0);
 }
 
-// Without the acting phone the service cannot tell who asks and refuses.
-void TestContract::adminCallsNeedTheActor_data()
+// The service knows who asks from the session: an ordinary member's session is refused.
+void TestContract::adminCallsNeedAnAdministrator_data()
 {
     QTest::addColumn<Endpoints::Request<CommandAnswer>>("request");
     using namespace Endpoints;
-    const QString nobody;
-    QTest::newRow("activate") << asActor(activateOrDeactivate(kMember, kUmoja, QStringLiteral("0")),
-                                         nobody);
-    QTest::newRow("role") << asActor(toOrFromAdmin(kMember, kUmoja, QStringLiteral("2")), nobody);
-    QTest::newRow("name") << asActor(
-        changeMemberName(kMember, QStringLiteral("A"), QStringLiteral("B")), nobody);
-    QTest::newRow("settings") << asActor(
-        updateGroupSettings(kUmoja, QStringLiteral("fines"), QStringLiteral("0")), nobody);
-    QTest::newRow("interest rate")
-        << asActor(updateInterestRate(kUmoja, QStringLiteral("3")), nobody);
+    QTest::newRow("activate") << activateOrDeactivate(kAdmin, kUmoja, QStringLiteral("0"));
+    QTest::newRow("role") << toOrFromAdmin(kAdmin, kUmoja, QStringLiteral("0"));
+    QTest::newRow("name") << changeMemberName(kAdmin, QStringLiteral("Abc"), QStringLiteral("Def"));
+    QTest::newRow("settings") << updateGroupSettings(kUmoja, QStringLiteral("fines"),
+                                                     QStringLiteral("0"));
+    QTest::newRow("interest rate") << updateInterestRate(kUmoja, QStringLiteral("3"));
 }
 
-void TestContract::adminCallsNeedTheActor()
+void TestContract::adminCallsNeedAnAdministrator()
 {
     QFETCH(Endpoints::Request<CommandAnswer>, request);
-    EXPECT_CODE(request, 0);
+    EXPECT_CODE(asActor(request, kMember), 0);
 }
 
 void TestContract::transactions()

@@ -41,16 +41,37 @@ public:
     explicit DevServer(const QStringList &extraArgs = {})
     {
         setLogForwarded(true);
-        start(extraArgs);
+        // The journeys log in far more often in a minute than a person would.
+        QStringList args = extraArgs;
+        if (!args.contains(QStringLiteral("--attempts-per-minute")))
+            args << QStringLiteral("--attempts-per-minute") << QStringLiteral("100000");
+        start(args);
     }
 
-    // The answer of a GET as JSON, read apart from the client's own network layer.
-    QJsonDocument getJson(const QString &pathWithQuery)
+    // The answer of a GET as JSON, read apart from the client's own network layer, in a session
+    // of its own (the demo administrator's unless another phone is given).
+    QJsonDocument getJson(const QString &pathWithQuery,
+                          const QString &asPhone = QStringLiteral("0712345678"))
     {
         QNetworkAccessManager network;
-        QNetworkReply *reply = network.get(
-            QNetworkRequest(QUrl(origin() + QStringLiteral("/kovaloapi/") + pathWithQuery)));
-        if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
+        const auto finished = [](QNetworkReply *reply) {
+            return QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000);
+        };
+        QNetworkRequest login(QUrl(origin() + QStringLiteral("/kovaloapi/login.php")));
+        login.setHeader(QNetworkRequest::ContentTypeHeader,
+                        QByteArrayLiteral("application/x-www-form-urlencoded"));
+        QNetworkReply *loggedIn = network.post(
+            login, "phone=" + QUrl::toPercentEncoding(asPhone) + "&password=1234&key=");
+        if (!finished(loggedIn))
+            return {};
+        const QByteArray token =
+            QJsonDocument::fromJson(loggedIn->readAll()).object().value("token").toString().toUtf8();
+        loggedIn->deleteLater();
+        QNetworkRequest request(QUrl(origin() + QStringLiteral("/kovaloapi/") + pathWithQuery));
+        if (!token.isEmpty())
+            request.setRawHeader("Authorization", "Bearer " + token);
+        QNetworkReply *reply = network.get(request);
+        if (!finished(reply))
             return {};
         const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
         reply->deleteLater();

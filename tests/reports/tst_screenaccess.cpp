@@ -152,8 +152,7 @@ bool declaredElsewhere(QQuickItem *item)
     if (!context)
         return false;
     const QUrl url = context->baseUrl();
-    return url.path().contains(QLatin1String("/configurations/"))
-           || url.toString().startsWith(QLatin1String("qrc:/qt-project.org/"));
+    return url.toString().startsWith(QLatin1String("qrc:/qt-project.org/"));
 }
 
 struct Screen
