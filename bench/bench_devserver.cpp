@@ -1,6 +1,6 @@
 // How long the demo service takes to become usable: from starting
 // `kovalo-devserver --seed demo --port 0 --db <fresh file>` to its port line, and to the first
-// group list the client reads from it. The run command and every end-to-end test pay this once;
+// group list the client reads from it after logging in. The run command and every end-to-end test pay this once;
 // the goal is under a second. Each iteration starts from an empty database, so the time
 // includes creating the schema and seeding the demo data.
 
@@ -8,10 +8,12 @@
 #include "endpoints.h"
 #include "group.h"
 #include "serviceaddress.h"
+#include "session.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -38,20 +40,34 @@ public:
     }
 };
 
-// The demo user's groups through the client's own catalogue and record reader.
-bool loadDemoGroups()
+// Waits for one request of the client's catalogue; nothing when it took longer than the limit.
+template <typename T> std::optional<Result<T>> sendAndWait(const Endpoints::Request<T> &request)
 {
     QObject context;
     QEventLoop loop;
-    std::optional<bool> loaded;
-    Endpoints::send(Endpoints::getGroups(kDemoPhone), &context, [&](Result<QList<Group>> groups) {
-        loaded = groups.ok() && !groups.value().isEmpty();
+    std::optional<Result<T>> answer;
+    Endpoints::send(request, &context, [&](Result<T> result) {
+        answer.emplace(std::move(result));
         loop.quit();
     });
     QTimer::singleShot(kLimitMs, &loop, &QEventLoop::quit);
-    if (!loaded)
+    if (!answer)
         loop.exec();
-    return loaded.value_or(false);
+    return answer;
+}
+
+// The demo user logs in and reads the groups, as the app does, through the client's own
+// catalogue and record readers.
+bool loadDemoGroups()
+{
+    const auto login = sendAndWait(Endpoints::login(kDemoPhone, QStringLiteral("1234"), {}));
+    if (!login || !login->ok() || login->value().code != 1 || !login->value().user)
+        return false;
+    const UserDetails &details = *login->value().user;
+    Session::instance().logIn({details.fname, details.lname, details.phone, details.image},
+                              login->value().token);
+    const auto groups = sendAndWait(Endpoints::getGroups(kDemoPhone));
+    return groups && groups->ok() && !groups->value().isEmpty();
 }
 
 void BM_StartToPortLine(benchmark::State &state)
@@ -98,6 +114,8 @@ BENCHMARK(BM_StartToFirstGroupList)->UseManualTime()->Unit(benchmark::kMilliseco
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv); // the transport runs on Qt's event loop
+    // The session writes the logged-in user through to preferences: keep them out of the user's.
+    QStandardPaths::setTestModeEnabled(true);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

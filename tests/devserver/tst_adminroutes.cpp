@@ -2,9 +2,11 @@
 // loopback sockets against the built kovalo-devserver.
 #include "devserverclient.h"
 #include "endpoints.h"
+#include "session.h"
 #include "serviceaddress.h"
 #include "webservice.h"
 
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <chrono>
@@ -157,6 +159,12 @@ private slots:
         QCOMPARE(body.toUcs4().size(), 2000);
         QVERIFY(QUrl::toPercentEncoding(body.toUtf8()).size() > 8192);
         const QString title = QStringLiteral("MKUTANO WA DHARURA ŨĨ");
+
+        // The client's session, as after the administrator's login on the screen.
+        QStandardPaths::setTestModeEnabled(true);
+        const LoggedInUser admin{QStringLiteral("Team"), QStringLiteral("Admin"), t.admin,
+                                 QStringLiteral("null")};
+        QVERIFY(Session::instance().logIn(admin, m_server->tokenFor(t.admin)));
 
         std::optional<Result<CommandAnswer>> answer;
         Endpoints::send(Endpoints::adminBroadcast(t.admin, body, title, t.code,

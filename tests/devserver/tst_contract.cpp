@@ -63,8 +63,8 @@ QString namedUser(const Endpoints::Call &call)
         fields += call.upload->texts;
     for (const QString &name : naming) {
         for (const Wire::Field &field : fields) {
-            if (field.first == name)
-                return field.second;
+            if (field.name == name)
+                return field.value;
         }
     }
     return {};
@@ -110,9 +110,9 @@ void actAs(const QString &phone)
         if (answer.ok() && answer.value().code == 1)
             g_tokens.insert(phone, answer.value().token);
     }
-    LoggedInUser user;
-    user.phone = phone;
-    Session::instance().logIn(user, g_tokens.value(phone));
+    const LoggedInUser user{QStringLiteral("Test"), QStringLiteral("User"), phone,
+                            QStringLiteral("null")};
+    QVERIFY(Session::instance().logIn(user, g_tokens.value(phone)));
 }
 
 template <typename A> Result<A> send(const Endpoints::Request<A> &request)
@@ -121,9 +121,7 @@ template <typename A> Result<A> send(const Endpoints::Request<A> &request)
         const auto answer = sendInSession(request);
         if constexpr (std::is_same_v<A, LoginAnswer>) {
             if (answer.ok() && answer.value().code == 1 && !answer.value().token.isEmpty())
-                g_tokens.insert(answer.value().user ? answer.value().user->phone.value_or(QString())
-                                                    : QString(),
-                                answer.value().token);
+                g_tokens.insert(answer.value().user->phone, answer.value().token);
         }
         return answer;
     }
@@ -561,6 +559,8 @@ void TestContract::everyCategoryListReads()
     const auto names = send(Endpoints::getTransactionCategories());
     QVERIFY2(names.ok(), qPrintable(failed(names)));
     for (const QString &group : {kUmoja, kKilimani, kBodaBoda}) {
+        // Read as a member of the group.
+        g_actor = group == kUmoja ? kAdmin : group == kKilimani ? kManager : kMember;
         for (int position = 0; position <= 11; ++position) {
             const auto list =
                 send(Endpoints::transactionsByCategory(QString::number(position), group));
@@ -569,8 +569,11 @@ void TestContract::everyCategoryListReads()
                                                .arg(position)
                                                .arg(failed(list))));
         }
+        // The group-wide list is the administrators' (no demo login administers Boda Boda).
+        if (group == kBodaBoda)
+            continue;
         const auto all =
-            send(Endpoints::groupTransactions(group, group == kBodaBoda ? kMember : kAdmin));
+            send(Endpoints::groupTransactions(group, group == kUmoja ? kAdmin : kManager));
         QVERIFY2(all.ok(), qPrintable(failed(all)));
         QVERIFY(!all.value().isEmpty());
         for (const Transaction &t : all.value())
@@ -739,12 +742,14 @@ void TestContract::activityAndReports()
     const QString end =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd 00:00:00.000"));
 
-    LOAD(reports, reportList(kUmoja, QStringLiteral("1")));
+    // The service lists by the role of the session's user.
+    LOAD(reports, asActor(reportList(kUmoja, QStringLiteral("1")), kAdmin));
     QVERIFY(reports.size() >= 7);
-    LOAD(ownReports, reportList(kUmoja, QStringLiteral("0")));
+    LOAD(ownReports, asActor(reportList(kUmoja, QStringLiteral("0")), kMember));
     QVERIFY(!ownReports.isEmpty());
     QVERIFY(ownReports.size() < reports.size());
 
+    actAs(kAdmin);
     for (const ReportModel &report : reports) {
         ReportQuery query{
             report.position,         kUmoja,   kAdmin, report.title, report.description,

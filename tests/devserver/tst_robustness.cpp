@@ -115,11 +115,15 @@ private slots:
         const QString demoAdmin = QStringLiteral("0712345678");
         const QString demoGroup = QStringLiteral("48213");
 
+        // Logged in before the slow request starts: the read below goes in this session.
+        const QString token = server.login(demoAdmin);
+        QVERIFY(!token.isEmpty());
+        server.actAs(demoAdmin);
+
         QNetworkAccessManager network;
         QNetworkReply *slow = nullptr;
         if (report) {
-            slow = network.get(
-                QNetworkRequest(server.url(QStringLiteral("report.php"), {{"position", "1"},
+            QNetworkRequest reportRequest(server.url(QStringLiteral("report.php"), {{"position", "1"},
                                                                           {"groupCode", demoGroup},
                                                                           {"phone", demoAdmin},
                                                                           {"title", ""},
@@ -131,7 +135,9 @@ private slots:
                                                                           {"selectedMember", ""},
                                                                           {"allevents", "true"},
                                                                           {"group", "true"},
-                                                                          {"selEvent", ""}})));
+                                                                          {"selEvent", ""}}));
+            reportRequest.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+            slow = network.get(reportRequest);
         } else {
             QNetworkRequest request(server.url(QStringLiteral("login.php")));
             request.setHeader(QNetworkRequest::ContentTypeHeader,

@@ -217,7 +217,8 @@ private slots:
                 server
                     .getJson(QStringLiteral("alltransactions.php?groupCode=48213&phone=%1&scope="
                                             "personal")
-                                 .arg(member))
+                                 .arg(member),
+                             member)
                     .array();
             for (const QJsonValue &row : pending) {
                 if (row.toObject().value(QLatin1String("receipt")).toString() == code)
