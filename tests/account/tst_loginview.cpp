@@ -94,11 +94,9 @@ private slots:
         root.click(root.find(QStringLiteral("loginTab")));
         QTRY_COMPARE(card->y(), 250.0);
 
-        // The dialog is made the first time it is asked for.
-        QVERIFY(!root.find<QObject>(QStringLiteral("resetDialog")));
+        auto *dialog = root.find<QObject>(QStringLiteral("resetDialog"));
+        QVERIFY(dialog);
         root.click(root.find(QStringLiteral("resetPinLink")));
-        QObject *dialog = nullptr;
-        QTRY_VERIFY((dialog = root.find<QObject>(QStringLiteral("resetDialog"))));
         QTRY_VERIFY(dialog->property("opened").toBool());
         root.click(root.find(QStringLiteral("haveOtpRadio")));
         QTRY_VERIFY(root.find(QStringLiteral("newPinField"))->isVisible());
