@@ -18,10 +18,13 @@ ScreenPage {
         target: state
 
         function onResetDialogOpenChanged() {
-            if (state.resetDialogOpen)
-                resetDialog.open()
-            else
-                resetDialog.close()
+            if (state.resetDialogOpen) {
+                if (!screen.resetDialogItem)
+                    screen.resetDialogItem = resetDialogComponent.createObject(screen)
+                screen.resetDialogItem.open()
+            } else if (screen.resetDialogItem) {
+                screen.resetDialogItem.close()
+            }
         }
     }
 
@@ -379,116 +382,129 @@ ScreenPage {
         }
     }
 
-    Dialog {
-        id: resetDialog
-        objectName: "resetDialog"
+    // Made the first time it is asked for: most starts never show it, and a dialog with its
+    // fields costs the first frame of the login screen as much as the rest of the card.
+    property Dialog resetDialogItem: null
 
-        readonly property bool resetMode: state.resetOption === LoginSignUpScreenState.Reset
+    Component {
+        id: resetDialogComponent
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(380, parent ? parent.width - 32 : 380)
-        modal: true
-        focus: true
-        // Only its buttons close it: not a tap outside, not the back action.
-        closePolicy: Popup.NoAutoClose
-        padding: 20
-        topPadding: 12
+        Dialog {
+            id: resetDialog
+            objectName: "resetDialog"
 
-        background: Rectangle {
-            color: "white"
-            radius: 4
-        }
+            // Inside a component made later, a field's own "state" property would hide the
+            // screen's state: the dialog names it once.
+            readonly property LoginSignUpScreenState form: state
 
-        header: StyledText {
-            text: qsTr("Password Reset")
-            textStyle: Theme.largeAccentText
+            readonly property bool resetMode:
+                form.resetOption === LoginSignUpScreenState.Reset
+
+            parent: Overlay.overlay
+            anchors.centerIn: parent
+            width: Math.min(380, parent ? parent.width - 32 : 380)
+            modal: true
+            focus: true
+            // Only its buttons close it: not a tap outside, not the back action.
+            closePolicy: Popup.NoAutoClose
             padding: 20
-            bottomPadding: 0
-        }
+            topPadding: 12
 
-        contentItem: Column {
-            spacing: 10
+            background: Rectangle {
+                color: "white"
+                radius: 4
+            }
 
-            StyledText {
-                width: resetDialog.availableWidth
-                text: qsTr("First request OTP by entering your account Email address OR Phone number. The OTP will be send to your email. Once you have it, come back here and select \"Already have OTP\" enter the OTP and new PIN to reset ")
-                textStyle: Theme.verysmallText
-                wrapMode: Text.WordWrap
+            header: StyledText {
+                text: qsTr("Password Reset")
+                textStyle: Theme.largeAccentText
+                padding: 20
+                bottomPadding: 0
             }
-            RadioButton {
-                objectName: "otpRequestRadio"
-                text: qsTr("OTP Request")
-                checked: !resetDialog.resetMode
-                onToggled: state.resetOption = LoginSignUpScreenState.Otp
-            }
-            RadioButton {
-                objectName: "haveOtpRadio"
-                text: qsTr("Already have OTP")
-                checked: resetDialog.resetMode
-                onToggled: state.resetOption = LoginSignUpScreenState.Reset
-            }
-            BuildTextField {
-                objectName: "resetAccountField"
-                width: resetDialog.availableWidth
-                visible: !resetDialog.resetMode
-                iconName: "lock"
-                hint: qsTr("Account Email or Phone")
-                text: state.resetAccount
-                onTextChanged: state.resetAccount = text
-                onSubmitted: state.resetPasswordSubmit()
-            }
-            BuildTextField {
-                objectName: "otpField"
-                width: resetDialog.availableWidth
-                visible: resetDialog.resetMode
-                iconName: "lock"
-                hint: qsTr("OTP")
-                text: state.otp
-                onTextChanged: state.otp = text
-                onSubmitted: state.resetPasswordSubmit()
-            }
-            BuildTextField {
-                objectName: "newPinField"
-                width: resetDialog.availableWidth
-                visible: resetDialog.resetMode
-                iconName: "lock"
-                hint: qsTr("New PIN")
-                obscured: true
-                text: state.newPin
-                onTextChanged: state.newPin = text
-                onSubmitted: state.resetPasswordSubmit()
-            }
-            BuildTextField {
-                objectName: "confirmNewPinField"
-                width: resetDialog.availableWidth
-                visible: resetDialog.resetMode
-                iconName: "lock"
-                hint: qsTr("Confirm PIN")
-                obscured: true
-                text: state.confirmNewPin
-                onTextChanged: state.confirmNewPin = text
-                onSubmitted: state.resetPasswordSubmit()
-            }
-            Item {
-                width: resetDialog.availableWidth
-                height: 40
 
-                ActionButton {
-                    objectName: "resetCancel"
-                    anchors.left: parent.left
-                    anchors.bottom: parent.bottom
-                    text: qsTr("Cancel")
-                    iconName: "cancel"
-                    onClicked: state.cancelResetPassword()
+            contentItem: Column {
+                spacing: 10
+
+                StyledText {
+                    width: resetDialog.availableWidth
+                    text: qsTr("First request OTP by entering your account Email address OR Phone number. The OTP will be send to your email. Once you have it, come back here and select \"Already have OTP\" enter the OTP and new PIN to reset ")
+                    textStyle: Theme.verysmallText
+                    wrapMode: Text.WordWrap
                 }
-                ActionButton {
-                    objectName: "resetSubmit"
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    text: resetDialog.resetMode ? qsTr("Reset") : qsTr("Request")
-                    iconName: "check_circle"
-                    onClicked: state.resetPasswordSubmit()
+                RadioButton {
+                    objectName: "otpRequestRadio"
+                    text: qsTr("OTP Request")
+                    checked: !resetDialog.resetMode
+                    onToggled: resetDialog.form.resetOption = LoginSignUpScreenState.Otp
+                }
+                RadioButton {
+                    objectName: "haveOtpRadio"
+                    text: qsTr("Already have OTP")
+                    checked: resetDialog.resetMode
+                    onToggled: resetDialog.form.resetOption = LoginSignUpScreenState.Reset
+                }
+                BuildTextField {
+                    objectName: "resetAccountField"
+                    width: resetDialog.availableWidth
+                    visible: !resetDialog.resetMode
+                    iconName: "lock"
+                    hint: qsTr("Account Email or Phone")
+                    text: resetDialog.form.resetAccount
+                    onTextChanged: resetDialog.form.resetAccount = text
+                    onSubmitted: resetDialog.form.resetPasswordSubmit()
+                }
+                BuildTextField {
+                    objectName: "otpField"
+                    width: resetDialog.availableWidth
+                    visible: resetDialog.resetMode
+                    iconName: "lock"
+                    hint: qsTr("OTP")
+                    text: resetDialog.form.otp
+                    onTextChanged: resetDialog.form.otp = text
+                    onSubmitted: resetDialog.form.resetPasswordSubmit()
+                }
+                BuildTextField {
+                    objectName: "newPinField"
+                    width: resetDialog.availableWidth
+                    visible: resetDialog.resetMode
+                    iconName: "lock"
+                    hint: qsTr("New PIN")
+                    obscured: true
+                    text: resetDialog.form.newPin
+                    onTextChanged: resetDialog.form.newPin = text
+                    onSubmitted: resetDialog.form.resetPasswordSubmit()
+                }
+                BuildTextField {
+                    objectName: "confirmNewPinField"
+                    width: resetDialog.availableWidth
+                    visible: resetDialog.resetMode
+                    iconName: "lock"
+                    hint: qsTr("Confirm PIN")
+                    obscured: true
+                    text: resetDialog.form.confirmNewPin
+                    onTextChanged: resetDialog.form.confirmNewPin = text
+                    onSubmitted: resetDialog.form.resetPasswordSubmit()
+                }
+                Item {
+                    width: resetDialog.availableWidth
+                    height: 40
+
+                    ActionButton {
+                        objectName: "resetCancel"
+                        anchors.left: parent.left
+                        anchors.bottom: parent.bottom
+                        text: qsTr("Cancel")
+                        iconName: "cancel"
+                        onClicked: resetDialog.form.cancelResetPassword()
+                    }
+                    ActionButton {
+                        objectName: "resetSubmit"
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        text: resetDialog.resetMode ? qsTr("Reset") : qsTr("Request")
+                        iconName: "check_circle"
+                        onClicked: resetDialog.form.resetPasswordSubmit()
+                    }
                 }
             }
         }

@@ -94,9 +94,11 @@ private slots:
         root.click(root.find(QStringLiteral("loginTab")));
         QTRY_COMPARE(card->y(), 250.0);
 
-        auto *dialog = root.find<QObject>(QStringLiteral("resetDialog"));
-        QVERIFY(dialog);
+        // The dialog is made the first time it is asked for.
+        QVERIFY(!root.find<QObject>(QStringLiteral("resetDialog")));
         root.click(root.find(QStringLiteral("resetPinLink")));
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = root.find<QObject>(QStringLiteral("resetDialog"))));
         QTRY_VERIFY(dialog->property("opened").toBool());
         root.click(root.find(QStringLiteral("haveOtpRadio")));
         QTRY_VERIFY(root.find(QStringLiteral("newPinField"))->isVisible());
