@@ -10,6 +10,10 @@ ScreenPage {
     objectName: "LoginSignUpScreen"
     screenState: state
 
+    // The forms made later (sign-up, PIN reset) reach the state through this: inside them, an
+    // item's own "state" property would hide the screen's state id.
+    readonly property LoginSignUpScreenState form: state
+
     LoginSignUpScreenState {
         id: state
     }
@@ -144,7 +148,7 @@ ScreenPage {
         y: state.signUpMode ? 120 : 250
         width: screen.width - 40
         height: state.signUpMode
-                ? Math.min(tabs.height + signUpForm.implicitHeight + signupButton.height + 24,
+                ? Math.min(tabs.height + signUpLoader.implicitHeight + signupButton.height + 24,
                            Math.max(200, screen.height - y - 110))
                 : tabs.height + loginForm.implicitHeight + 20
         radius: 15
@@ -272,99 +276,109 @@ ScreenPage {
             anchors.bottomMargin: 10
             clip: true
             contentWidth: width
-            contentHeight: signUpForm.implicitHeight
+            contentHeight: signUpLoader.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
 
-            Column {
-                id: signUpForm
-                objectName: "signUpForm"
-                x: 20
-                width: signUpScroll.width - 40
-                topPadding: 8
-                spacing: 8
+            // Made on the first switch to the sign-up tab: most starts are logins, and seven
+            // fields cost the login screen's first frame as much as the rest of the card.
+            Loader {
+                id: signUpLoader
+                active: state.signUpMode
+                // Once made it stays, so a switch back to login keeps nothing to rebuild.
+                onLoaded: active = true
+                sourceComponent: Component {
+                    Column {
+                        id: signUpForm
+                        objectName: "signUpForm"
+                        x: 20
+                        width: signUpScroll.width - 40
+                        topPadding: 8
+                        spacing: 8
 
-                BuildTextField {
-                    objectName: "firstNameField"
-                    width: parent.width
-                    iconName: "account_circle"
-                    hint: qsTr("First Name")
-                    text: state.firstName
-                    onTextChanged: state.firstName = text
-                    onSubmitted: state.submitSignUp()
-                }
-                BuildTextField {
-                    objectName: "secondNameField"
-                    width: parent.width
-                    iconName: "account_circle"
-                    hint: qsTr("Second Name")
-                    text: state.secondName
-                    onTextChanged: state.secondName = text
-                    onSubmitted: state.submitSignUp()
-                }
-                BuildTextField {
-                    objectName: "emailField"
-                    width: parent.width
-                    iconName: "email"
-                    hint: qsTr("Email")
-                    keyboardHints: Qt.ImhEmailCharactersOnly
-                    text: state.email
-                    onTextChanged: state.email = text
-                    onSubmitted: state.submitSignUp()
-                }
-                BuildTextField {
-                    objectName: "signUpPhoneField"
-                    width: parent.width
-                    iconName: "phone"
-                    hint: qsTr("Phone number")
-                    keyboardHints: Qt.ImhDialableCharactersOnly
-                    text: state.phoneNumber
-                    onTextChanged: state.phoneNumber = text
-                    onSubmitted: state.submitSignUp()
-                }
-                BuildTextField {
-                    objectName: "signUpPinField"
-                    width: parent.width
-                    iconName: "lock"
-                    hint: qsTr("PIN")
-                    obscured: true
-                    keyboardHints: Qt.ImhDigitsOnly
-                    text: state.pin
-                    onTextChanged: state.pin = text
-                    onSubmitted: state.submitSignUp()
-                }
-                BuildTextField {
-                    objectName: "confirmPinField"
-                    width: parent.width
-                    iconName: "lock"
-                    hint: qsTr("Confirm PIN")
-                    obscured: true
-                    keyboardHints: Qt.ImhDigitsOnly
-                    text: state.confirmPin
-                    onTextChanged: state.confirmPin = text
-                    onSubmitted: state.submitSignUp()
-                }
-                StyledText {
-                    width: parent.width
-                    text: qsTr("If your chama/welfare group has Membership numbers, Please enter yours below. You can leave it blank")
-                    textStyle: Theme.verysmallText
-                    wrapMode: Text.WordWrap
-                }
-                BuildTextField {
-                    objectName: "memberIdField"
-                    width: parent.width
-                    iconName: "badge"
-                    hint: qsTr("Member ID")
-                    text: state.memberId
-                    onTextChanged: state.memberId = text
-                    onSubmitted: state.submitSignUp()
-                }
-                StyledText {
-                    width: parent.width
-                    text: qsTr("By proceeding you agree to our terms & conditions")
-                    textStyle: Theme.hiText
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
+                        BuildTextField {
+                            objectName: "firstNameField"
+                            width: parent.width
+                            iconName: "account_circle"
+                            hint: qsTr("First Name")
+                            text: screen.form.firstName
+                            onTextChanged: screen.form.firstName = text
+                            onSubmitted: screen.form.submitSignUp()
+                        }
+                        BuildTextField {
+                            objectName: "secondNameField"
+                            width: parent.width
+                            iconName: "account_circle"
+                            hint: qsTr("Second Name")
+                            text: screen.form.secondName
+                            onTextChanged: screen.form.secondName = text
+                            onSubmitted: screen.form.submitSignUp()
+                        }
+                        BuildTextField {
+                            objectName: "emailField"
+                            width: parent.width
+                            iconName: "email"
+                            hint: qsTr("Email")
+                            keyboardHints: Qt.ImhEmailCharactersOnly
+                            text: screen.form.email
+                            onTextChanged: screen.form.email = text
+                            onSubmitted: screen.form.submitSignUp()
+                        }
+                        BuildTextField {
+                            objectName: "signUpPhoneField"
+                            width: parent.width
+                            iconName: "phone"
+                            hint: qsTr("Phone number")
+                            keyboardHints: Qt.ImhDialableCharactersOnly
+                            text: screen.form.phoneNumber
+                            onTextChanged: screen.form.phoneNumber = text
+                            onSubmitted: screen.form.submitSignUp()
+                        }
+                        BuildTextField {
+                            objectName: "signUpPinField"
+                            width: parent.width
+                            iconName: "lock"
+                            hint: qsTr("PIN")
+                            obscured: true
+                            keyboardHints: Qt.ImhDigitsOnly
+                            text: screen.form.pin
+                            onTextChanged: screen.form.pin = text
+                            onSubmitted: screen.form.submitSignUp()
+                        }
+                        BuildTextField {
+                            objectName: "confirmPinField"
+                            width: parent.width
+                            iconName: "lock"
+                            hint: qsTr("Confirm PIN")
+                            obscured: true
+                            keyboardHints: Qt.ImhDigitsOnly
+                            text: screen.form.confirmPin
+                            onTextChanged: screen.form.confirmPin = text
+                            onSubmitted: screen.form.submitSignUp()
+                        }
+                        StyledText {
+                            width: parent.width
+                            text: qsTr("If your chama/welfare group has Membership numbers, Please enter yours below. You can leave it blank")
+                            textStyle: Theme.verysmallText
+                            wrapMode: Text.WordWrap
+                        }
+                        BuildTextField {
+                            objectName: "memberIdField"
+                            width: parent.width
+                            iconName: "badge"
+                            hint: qsTr("Member ID")
+                            text: screen.form.memberId
+                            onTextChanged: screen.form.memberId = text
+                            onSubmitted: screen.form.submitSignUp()
+                        }
+                        StyledText {
+                            width: parent.width
+                            text: qsTr("By proceeding you agree to our terms & conditions")
+                            textStyle: Theme.hiText
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                        }
+                    }
                 }
             }
         }
@@ -393,9 +407,7 @@ ScreenPage {
             id: resetDialog
             objectName: "resetDialog"
 
-            // Inside a component made later, a field's own "state" property would hide the
-            // screen's state: the dialog names it once.
-            readonly property LoginSignUpScreenState form: state
+            readonly property LoginSignUpScreenState form: screen.form
 
             readonly property bool resetMode:
                 form.resetOption === LoginSignUpScreenState.Reset
