@@ -23,15 +23,8 @@ ApplicationWindow {
         focus: true
     }
 
-    // Made when the first message arrives.
-    property PushBanner pushBanner: null
-
-    Component {
-        id: pushBannerComponent
-        PushBanner {
-            objectName: "pushBanner"
-        }
-    }
+    // Made from its file when the first message arrives.
+    property Popup pushBanner: null
 
     // Only platforms with push messaging subscribe; a notification that was tapped brings the
     // app forward on whatever screen it showed, so only foreground messages are handled.
@@ -40,7 +33,8 @@ ApplicationWindow {
 
         function onForegroundMessage(title, body) {
             if (!root.pushBanner)
-                root.pushBanner = pushBannerComponent.createObject(root.contentItem)
+                root.pushBanner = Qt.createComponent("configurations/PushBanner.qml")
+                                      .createObject(root.contentItem, { objectName: "pushBanner" })
             root.pushBanner.showMessage(title, body)
         }
     }

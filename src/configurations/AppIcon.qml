@@ -8,7 +8,7 @@ Text {
     property int size: 24
 
     text: Theme.iconsAvailable ? name : ""
-    font.family: "Material Icons"
+    font.family: "Kovalo Icons"
     font.pixelSize: size
     color: Theme.priColor
     width: size

@@ -10,12 +10,14 @@ StackView {
     id: stack
     objectName: "navigator"
 
-    // The exit question, one for the whole application, made the first time it is asked.
-    property ExitPopup exitPopup: null
+    // The exit question, one for the whole application, made from its file the first time it
+    // is asked (naming its type here would load it before the login screen's first frame).
+    property Dialog exitPopup: null
 
     function askToExit() {
         if (!exitPopup)
-            exitPopup = exitComponent.createObject(stack)
+            exitPopup = Qt.createComponent("ExitPopup.qml").createObject(stack,
+                                                                         { objectName: "exitPopup" })
         exitPopup.showExitPopup()
     }
 
@@ -75,12 +77,5 @@ StackView {
     Shortcut {
         sequences: ["Esc", "Alt+Left"]
         onActivated: Navigator.back()
-    }
-
-    Component {
-        id: exitComponent
-        ExitPopup {
-            objectName: "exitPopup"
-        }
     }
 }

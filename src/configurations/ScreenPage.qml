@@ -6,39 +6,56 @@ import Kovalo
 // complete, and renders the state's feedback with the shared controls: the loading dialog
 // while busy, snackbars, the result dialog whose "Ok" is acknowledged to the state, and a
 // failed load with a retry action (retryRequested, which the screen connects to its load).
-// Each of them is made the first time it is needed, once per page: most screens never show
-// most of them, and building them all costs every screen its first frame.
+// Each of them is made from its file the first time it is needed, once per page: most screens
+// never show most of them, and even naming their types here would load them (and what they
+// import) before the screen's first frame.
 Page {
     id: page
 
     property ScreenState screenState
     // A loading dialog holds the back action.
     readonly property bool busy: screenState ? screenState.busy : false
-    readonly property bool loadFailed: failedLoader.item !== null && failedLoader.item.visible
+    readonly property bool loadFailed: failedView !== null && failedView.visible
 
     // Made on first use.
-    property LoadingDialog loadingDialog: null
-    property MySnackBar snackBar: null
-    property ResultDialog resultDialog: null
+    property Popup loadingDialog: null
+    property Popup snackBar: null
+    property Dialog resultDialog: null
+    property Item failedView: null
 
     signal retryRequested()
 
+    // An object of a control file beside this one, made into parent (the page by default).
+    function make(file, properties, parent) {
+        const component = Qt.createComponent(file)
+        if (component.status !== Component.Ready) {
+            console.error(component.errorString())
+            return null
+        }
+        return component.createObject(parent === undefined ? page : parent, properties)
+    }
+
     function showSnackbar(message) {
         if (!snackBar)
-            snackBar = snackComponent.createObject(page)
+            snackBar = make("MySnackBar.qml", { objectName: "snackBar" })
         snackBar.show(message)
     }
 
     function showResult(kind, title, message) {
-        if (!resultDialog)
-            resultDialog = resultComponent.createObject(page)
+        if (!resultDialog) {
+            resultDialog = make("ResultDialog.qml", { objectName: "resultDialog" })
+            resultDialog.accepted.connect(() => {
+                if (page.screenState)
+                    page.screenState.acknowledgeResult()
+            })
+        }
         resultDialog.showResult(kind, title, message)
     }
 
     function syncLoading() {
         if (screenState && screenState.busy) {
             if (!loadingDialog)
-                loadingDialog = loadingComponent.createObject(page)
+                loadingDialog = make("LoadingDialog.qml", { objectName: "loadingDialog" })
             loadingDialog.showLoadingIndicator(screenState.busyMessage, screenState.busyHeading)
         } else if (loadingDialog) {
             loadingDialog.hideOpenDialog()
@@ -46,9 +63,17 @@ Page {
     }
 
     function showLoadFailed(message) {
-        failedLoader.active = true
-        failedLoader.item.message = message
-        failedLoader.item.visible = true
+        if (!failedView) {
+            failedView = make("LoadFailedView.qml", { objectName: "loadFailedView", z: 100 },
+                              page.contentItem)
+            failedView.anchors.fill = page.contentItem
+            failedView.retry.connect(() => {
+                failedView.visible = false
+                page.retryRequested()
+            })
+        }
+        failedView.message = message
+        failedView.visible = true
     }
 
     background: Rectangle {
@@ -81,44 +106,5 @@ Page {
         syncLoading()
         if (screenState)
             screenState.start()
-    }
-
-    Loader {
-        id: failedLoader
-        anchors.fill: parent
-        z: 100
-        active: false
-        sourceComponent: LoadFailedView {
-            objectName: "loadFailedView"
-            onRetry: {
-                visible = false
-                page.retryRequested()
-            }
-        }
-    }
-
-    Component {
-        id: loadingComponent
-        LoadingDialog {
-            objectName: "loadingDialog"
-        }
-    }
-
-    Component {
-        id: snackComponent
-        MySnackBar {
-            objectName: "snackBar"
-        }
-    }
-
-    Component {
-        id: resultComponent
-        ResultDialog {
-            objectName: "resultDialog"
-            onAccepted: {
-                if (page.screenState)
-                    page.screenState.acknowledgeResult()
-            }
-        }
     }
 }

@@ -42,7 +42,7 @@ MaterialColor createMaterialColor(QRgb color)
     return swatch;
 }
 
-const QString ThemeProvider::iconFontFamily = QStringLiteral("Material Icons");
+const QString ThemeProvider::iconFontFamily = QStringLiteral("Kovalo Icons");
 
 AppTheme myTheme()
 {

@@ -1,11 +1,14 @@
+#include "appfonts.h"
 #include "theme.h"
 
 #include <QGuiApplication>
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRawFont>
 #include <QSet>
 #include <QTest>
+#include <QTextLayout>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <memory>
@@ -88,6 +91,25 @@ private slots:
         QCOMPARE(theme.primary, QColor::fromRgba(Palette::priColor));
         QCOMPARE(theme.accent.alpha(), 255);
         QCOMPARE(theme.fontFamily, TextStyle::fontFamily);
+    }
+
+    // The icon font is embedded under a family of its own, so that a copy installed on the
+    // system is never drawn in its place; its ligatures still turn a name into one glyph.
+    void iconFontIsTheEmbeddedOne()
+    {
+        AppFonts::registerFonts();
+        QFont font(ThemeProvider::iconFontFamily);
+        font.setPixelSize(24);
+        QCOMPARE(QRawFont::fromFont(font).familyName(), ThemeProvider::iconFontFamily);
+
+        QTextLayout layout(QStringLiteral("phone"), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().glyphIndexes().size(), 1);
+        QCOMPARE(runs.first().rawFont().familyName(), ThemeProvider::iconFontFamily);
     }
 
     // Views reach the theme by name through QML; two names that differ only in case are
