@@ -209,25 +209,11 @@ ScreenPage {
                 onTextChanged: state.pin = text
                 onSubmitted: state.login()
             }
-            Row {
-                spacing: 0
-                CheckBox {
-                    id: rememberBox
-                    objectName: "rememberCheck"
-                    anchors.verticalCenter: parent.verticalCenter
-                    checked: state.rememberPhone
-                    Accessible.name: rememberLabel.text
-                    onToggled: state.rememberPhone = checked
-                }
-                StyledText {
-                    id: rememberLabel
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Remember Phone number")
-                    textStyle: Theme.mainText
-                    TapHandler {
-                        onTapped: state.rememberPhone = !state.rememberPhone
-                    }
-                }
+            TickBox {
+                objectName: "rememberCheck"
+                text: qsTr("Remember Phone number")
+                checked: state.rememberPhone
+                onToggled: state.rememberPhone = !state.rememberPhone
             }
             MyButton {
                 objectName: "loginButton"

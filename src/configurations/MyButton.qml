@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material.impl
 import Kovalo
 
 // The raised primary button. verticalSpacing goes above and below the label,
@@ -39,13 +38,31 @@ Button {
         elide: Text.ElideRight
     }
 
-    background: Rectangle {
-        radius: 10
-        color: control.pressed ? Qt.darker(Theme.priColor, 1.15) : Theme.priColor
-        opacity: control.enabled ? 1 : 0.5
-        layer.enabled: control.enabled
-        layer.effect: ElevationEffect {
-            elevation: control.pressed ? 8 : 2
+    // Raised by two translucent shapes just under it rather than an elevation layer: a layer
+    // costs each button an offscreen texture and the screen's first frame its set-up.
+    background: Item {
+        Rectangle {
+            x: -1
+            y: control.pressed ? 3 : 1
+            width: parent.width + 2
+            height: parent.height + 1
+            radius: 11
+            color: "#14000000"
+            visible: control.enabled
+        }
+        Rectangle {
+            y: control.pressed ? 4 : 2
+            width: parent.width
+            height: parent.height
+            radius: 10
+            color: "#1f000000"
+            visible: control.enabled
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 10
+            color: control.pressed ? Qt.darker(Theme.priColor, 1.15) : Theme.priColor
+            opacity: control.enabled ? 1 : 0.5
         }
     }
 }
