@@ -385,25 +385,6 @@
     </message>
 </context>
 <context>
-    <name>BuildTextField</name>
-    <message>
-        <source>Copy</source>
-        <translation>Nakili</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Kata</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Bandika</translation>
-    </message>
-    <message>
-        <source>Select all</source>
-        <translation>Chagua yote</translation>
-    </message>
-</context>
-<context>
     <name>CategoryTransactions</name>
     <message>
         <source>Refresh</source>
@@ -522,6 +503,25 @@
     <message>
         <source>Cancel</source>
         <translation>Ghairi</translation>
+    </message>
+</context>
+<context>
+    <name>EditMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Nakili</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Kata</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Bandika</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Chagua yote</translation>
     </message>
 </context>
 <context>
@@ -880,46 +880,6 @@ Kiwango kipya cha riba hakitabadilisha riba ambayo tayari imekokotolewa.</transl
     <message>
         <source>Signup</source>
         <translation>Jisajili</translation>
-    </message>
-    <message>
-        <source>Password Reset</source>
-        <translation>Kubadilisha PIN</translation>
-    </message>
-    <message>
-        <source>First request OTP by entering your account Email address OR Phone number. The OTP will be send to your email. Once you have it, come back here and select &quot;Already have OTP&quot; enter the OTP and new PIN to reset </source>
-        <translation>Kwanza omba OTP kwa kuandika barua pepe AU nambari ya simu ya akaunti yako. OTP itatumwa kwa barua pepe yako. Ukiipata, rudi hapa uchague &quot;Tayari nina OTP&quot;, kisha andika OTP na PIN mpya ili kubadilisha </translation>
-    </message>
-    <message>
-        <source>OTP Request</source>
-        <translation>Omba OTP</translation>
-    </message>
-    <message>
-        <source>Already have OTP</source>
-        <translation>Tayari nina OTP</translation>
-    </message>
-    <message>
-        <source>Account Email or Phone</source>
-        <translation>Barua pepe au simu ya akaunti</translation>
-    </message>
-    <message>
-        <source>OTP</source>
-        <translation>OTP</translation>
-    </message>
-    <message>
-        <source>New PIN</source>
-        <translation>PIN mpya</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Ghairi</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Badilisha</translation>
-    </message>
-    <message>
-        <source>Request</source>
-        <translation>Omba</translation>
     </message>
 </context>
 <context>
@@ -1521,6 +1481,53 @@ Kiwango kipya cha riba hakitabadilisha riba ambayo tayari imekokotolewa.</transl
     <message>
         <source>The report could not be saved on this device.</source>
         <translation>Ripoti haikuweza kuhifadhiwa kwenye kifaa hiki.</translation>
+    </message>
+</context>
+<context>
+    <name>ResetPinDialog</name>
+    <message>
+        <source>Password Reset</source>
+        <translation>Kubadilisha PIN</translation>
+    </message>
+    <message>
+        <source>First request OTP by entering your account Email address OR Phone number. The OTP will be send to your email. Once you have it, come back here and select &quot;Already have OTP&quot; enter the OTP and new PIN to reset </source>
+        <translation>Kwanza omba OTP kwa kuandika barua pepe AU nambari ya simu ya akaunti yako. OTP itatumwa kwa barua pepe yako. Ukiipata, rudi hapa uchague &quot;Tayari nina OTP&quot;, kisha andika OTP na PIN mpya ili kubadilisha </translation>
+    </message>
+    <message>
+        <source>OTP Request</source>
+        <translation>Omba OTP</translation>
+    </message>
+    <message>
+        <source>Already have OTP</source>
+        <translation>Tayari nina OTP</translation>
+    </message>
+    <message>
+        <source>Account Email or Phone</source>
+        <translation>Barua pepe au simu ya akaunti</translation>
+    </message>
+    <message>
+        <source>OTP</source>
+        <translation>OTP</translation>
+    </message>
+    <message>
+        <source>New PIN</source>
+        <translation>PIN mpya</translation>
+    </message>
+    <message>
+        <source>Confirm PIN</source>
+        <translation>Thibitisha PIN</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ghairi</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Badilisha</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Omba</translation>
     </message>
 </context>
 <context>

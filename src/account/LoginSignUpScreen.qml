@@ -10,21 +10,26 @@ ScreenPage {
     objectName: "LoginSignUpScreen"
     screenState: state
 
-    // The forms made later (sign-up, PIN reset) reach the state through this: inside them, an
-    // item's own "state" property would hide the screen's state id.
+    // The sign-up form, made later, reaches the state through this: inside it, an item's own
+    // "state" property would hide the screen's state id.
     readonly property LoginSignUpScreenState form: state
 
     LoginSignUpScreenState {
         id: state
     }
 
+    property Dialog resetDialogItem: null
+
     Connections {
         target: state
 
         function onResetDialogOpenChanged() {
             if (state.resetDialogOpen) {
+                // Made from its file the first time it is asked for: most starts never show
+                // it, and even naming its types here would load them before the first frame.
                 if (!screen.resetDialogItem)
-                    screen.resetDialogItem = resetDialogComponent.createObject(screen)
+                    screen.resetDialogItem = Qt.createComponent("ResetPinDialog.qml")
+                        .createObject(screen, { objectName: "resetDialog", form: state })
                 screen.resetDialogItem.open()
             } else if (screen.resetDialogItem) {
                 screen.resetDialogItem.close()
@@ -148,7 +153,7 @@ ScreenPage {
         y: state.signUpMode ? 120 : 250
         width: screen.width - 40
         height: state.signUpMode
-                ? Math.min(tabs.height + signUpLoader.implicitHeight + signupButton.height + 24,
+                ? Math.min(tabs.height + signUpLoader.formHeight + signupButton.height + 24,
                            Math.max(200, screen.height - y - 110))
                 : tabs.height + loginForm.implicitHeight + 20
         radius: 15
@@ -250,30 +255,33 @@ ScreenPage {
             }
         }
 
-        // The fields scroll where the window is too short for them; the button stays whole at
-        // the card's foot.
-        Flickable {
-            id: signUpScroll
+        // Made on the first switch to the sign-up tab: most starts are logins, and seven fields
+        // cost the login screen's first frame as much as the rest of the card. The fields scroll
+        // where the window is too short for them; the button stays whole at the card's foot.
+        Loader {
+            id: signUpLoader
             visible: state.signUpMode
             anchors.top: tabs.bottom
             anchors.bottom: signupButton.top
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottomMargin: 10
-            clip: true
-            contentWidth: width
-            contentHeight: signUpLoader.implicitHeight
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            active: state.signUpMode
+            // Once made it stays, so a switch back to login keeps nothing to rebuild.
+            onLoaded: active = true
 
-            // Made on the first switch to the sign-up tab: most starts are logins, and seven
-            // fields cost the login screen's first frame as much as the rest of the card.
-            Loader {
-                id: signUpLoader
-                active: state.signUpMode
-                // Once made it stays, so a switch back to login keeps nothing to rebuild.
-                onLoaded: active = true
-                sourceComponent: Component {
+            // The height the fields want; the card grows to it where the window allows.
+            readonly property real formHeight: item ? item.contentHeight : 0
+
+            sourceComponent: Component {
+                Flickable {
+                    id: signUpScroll
+                    clip: true
+                    contentWidth: width
+                    contentHeight: signUpForm.implicitHeight
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar {}
+
                     Column {
                         id: signUpForm
                         objectName: "signUpForm"
@@ -382,129 +390,4 @@ ScreenPage {
         }
     }
 
-    // Made the first time it is asked for: most starts never show it, and a dialog with its
-    // fields costs the first frame of the login screen as much as the rest of the card.
-    property Dialog resetDialogItem: null
-
-    Component {
-        id: resetDialogComponent
-
-        Dialog {
-            id: resetDialog
-            objectName: "resetDialog"
-
-            readonly property LoginSignUpScreenState form: screen.form
-
-            readonly property bool resetMode:
-                form.resetOption === LoginSignUpScreenState.Reset
-
-            parent: Overlay.overlay
-            anchors.centerIn: parent
-            width: Math.min(380, parent ? parent.width - 32 : 380)
-            modal: true
-            focus: true
-            // Only its buttons close it: not a tap outside, not the back action.
-            closePolicy: Popup.NoAutoClose
-            padding: 20
-            topPadding: 12
-
-            background: Rectangle {
-                color: "white"
-                radius: 4
-            }
-
-            header: StyledText {
-                text: qsTr("Password Reset")
-                textStyle: Theme.largeAccentText
-                padding: 20
-                bottomPadding: 0
-            }
-
-            contentItem: Column {
-                spacing: 10
-
-                StyledText {
-                    width: resetDialog.availableWidth
-                    text: qsTr("First request OTP by entering your account Email address OR Phone number. The OTP will be send to your email. Once you have it, come back here and select \"Already have OTP\" enter the OTP and new PIN to reset ")
-                    textStyle: Theme.verysmallText
-                    wrapMode: Text.WordWrap
-                }
-                RadioButton {
-                    objectName: "otpRequestRadio"
-                    text: qsTr("OTP Request")
-                    checked: !resetDialog.resetMode
-                    onToggled: resetDialog.form.resetOption = LoginSignUpScreenState.Otp
-                }
-                RadioButton {
-                    objectName: "haveOtpRadio"
-                    text: qsTr("Already have OTP")
-                    checked: resetDialog.resetMode
-                    onToggled: resetDialog.form.resetOption = LoginSignUpScreenState.Reset
-                }
-                BuildTextField {
-                    objectName: "resetAccountField"
-                    width: resetDialog.availableWidth
-                    visible: !resetDialog.resetMode
-                    iconName: "lock"
-                    hint: qsTr("Account Email or Phone")
-                    text: resetDialog.form.resetAccount
-                    onTextChanged: resetDialog.form.resetAccount = text
-                    onSubmitted: resetDialog.form.resetPasswordSubmit()
-                }
-                BuildTextField {
-                    objectName: "otpField"
-                    width: resetDialog.availableWidth
-                    visible: resetDialog.resetMode
-                    iconName: "lock"
-                    hint: qsTr("OTP")
-                    text: resetDialog.form.otp
-                    onTextChanged: resetDialog.form.otp = text
-                    onSubmitted: resetDialog.form.resetPasswordSubmit()
-                }
-                BuildTextField {
-                    objectName: "newPinField"
-                    width: resetDialog.availableWidth
-                    visible: resetDialog.resetMode
-                    iconName: "lock"
-                    hint: qsTr("New PIN")
-                    obscured: true
-                    text: resetDialog.form.newPin
-                    onTextChanged: resetDialog.form.newPin = text
-                    onSubmitted: resetDialog.form.resetPasswordSubmit()
-                }
-                BuildTextField {
-                    objectName: "confirmNewPinField"
-                    width: resetDialog.availableWidth
-                    visible: resetDialog.resetMode
-                    iconName: "lock"
-                    hint: qsTr("Confirm PIN")
-                    obscured: true
-                    text: resetDialog.form.confirmNewPin
-                    onTextChanged: resetDialog.form.confirmNewPin = text
-                    onSubmitted: resetDialog.form.resetPasswordSubmit()
-                }
-                Item {
-                    width: resetDialog.availableWidth
-                    height: 40
-
-                    ActionButton {
-                        objectName: "resetCancel"
-                        anchors.left: parent.left
-                        anchors.bottom: parent.bottom
-                        text: qsTr("Cancel")
-                        iconName: "cancel"
-                        onClicked: resetDialog.form.cancelResetPassword()
-                    }
-                    ActionButton {
-                        objectName: "resetSubmit"
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        text: resetDialog.resetMode ? qsTr("Reset") : qsTr("Request")
-                        iconName: "check_circle"
-                        onClicked: resetDialog.form.resetPasswordSubmit()
-                    }
-                }
-            }
-        }
-    }
 }

@@ -21,9 +21,9 @@ TextField {
     // The keyboard a screen asks for; obscured fields add their own privacy hints.
     property int keyboardHints: Qt.ImhNone
 
-    // Made the first time it is opened: most fields never show it, and a menu with its items
-    // costs every screen's first frame as much as the field itself.
-    property Menu editMenu: null
+    // Made from its file the first time it is opened: most fields never show it, and even
+    // naming the menu's types here would load them before every screen's first frame.
+    property QtObject editMenu: null
 
     // Enter or Return in a one-line field: the screen submits the form the field is in.
     signal submitted()
@@ -99,7 +99,8 @@ TextField {
 
     function openEditMenu(x, y) {
         if (!editMenu)
-            editMenu = menuComponent.createObject(field)
+            editMenu = Qt.createComponent("EditMenu.qml").createObject(field, {
+                objectName: "editMenu", field: field })
         editMenu.popup(field, x === undefined ? 0 : x, y === undefined ? field.height : y)
     }
 
@@ -111,47 +112,5 @@ TextField {
         acceptedButtons: Qt.LeftButton
         acceptedDevices: PointerDevice.TouchScreen
         onLongPressed: field.openEditMenu(point.position.x, point.position.y)
-    }
-
-    Component {
-        id: menuComponent
-
-        Menu {
-            id: menu
-            objectName: "editMenu"
-
-            readonly property var actions: field.obscured ? ["paste", "selectAll"]
-                                                          : ["copy", "cut", "paste", "selectAll"]
-            readonly property var titles: ({ copy: qsTr("Copy"), cut: qsTr("Cut"),
-                                             paste: qsTr("Paste"), selectAll: qsTr("Select all") })
-
-            Instantiator {
-                model: menu.actions
-                delegate: MenuItem {
-                    required property string modelData
-                    objectName: modelData
-                    text: menu.titles[modelData]
-                    enabled: {
-                        if (modelData === "copy" || modelData === "cut")
-                            return field.selectedText.length > 0
-                        if (modelData === "paste")
-                            return field.canPaste
-                        return field.length > 0
-                    }
-                    onTriggered: {
-                        if (modelData === "copy")
-                            field.copy()
-                        else if (modelData === "cut")
-                            field.cut()
-                        else if (modelData === "paste")
-                            field.paste()
-                        else
-                            field.selectAll()
-                    }
-                }
-                onObjectAdded: (index, object) => menu.insertItem(index, object)
-                onObjectRemoved: (index, object) => menu.takeItem(index)
-            }
-        }
     }
 }
