@@ -24,7 +24,7 @@ ApplicationWindow {
     }
 
     // Made from its file when the first message arrives.
-    property Popup pushBanner: null
+    property QtObject pushBanner: null
 
     // Only platforms with push messaging subscribe; a notification that was tapped brings the
     // app forward on whatever screen it showed, so only foreground messages are handled.

@@ -850,34 +850,6 @@ Kiwango kipya cha riba hakitabadilisha riba ambayo tayari imekokotolewa.</transl
         <translation>Badilisha PIN</translation>
     </message>
     <message>
-        <source>First Name</source>
-        <translation>Jina la kwanza</translation>
-    </message>
-    <message>
-        <source>Second Name</source>
-        <translation>Jina la pili</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Barua pepe</translation>
-    </message>
-    <message>
-        <source>Confirm PIN</source>
-        <translation>Thibitisha PIN</translation>
-    </message>
-    <message>
-        <source>If your chama/welfare group has Membership numbers, Please enter yours below. You can leave it blank</source>
-        <translation>Kama chama au kikundi chako cha ustawi kina nambari za uanachama, tafadhali andika yako hapa chini. Unaweza kuiacha wazi</translation>
-    </message>
-    <message>
-        <source>Member ID</source>
-        <translation>Nambari ya mwanachama</translation>
-    </message>
-    <message>
-        <source>By proceeding you agree to our terms &amp; conditions</source>
-        <translation>Ukiendelea unakubali sheria na masharti yetu</translation>
-    </message>
-    <message>
         <source>Signup</source>
         <translation>Jisajili</translation>
     </message>
@@ -1621,6 +1593,45 @@ Kiwango kipya cha riba hakitabadilisha riba ambayo tayari imekokotolewa.</transl
     <message>
         <source>Show Listview instead of Timeline</source>
         <translation>Onyesha orodha badala ya mfuatano wa wakati</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpForm</name>
+    <message>
+        <source>First Name</source>
+        <translation>Jina la kwanza</translation>
+    </message>
+    <message>
+        <source>Second Name</source>
+        <translation>Jina la pili</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Barua pepe</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Nambari ya simu</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Confirm PIN</source>
+        <translation>Thibitisha PIN</translation>
+    </message>
+    <message>
+        <source>If your chama/welfare group has Membership numbers, Please enter yours below. You can leave it blank</source>
+        <translation>Kama chama au kikundi chako cha ustawi kina nambari za uanachama, tafadhali andika yako hapa chini. Unaweza kuiacha wazi</translation>
+    </message>
+    <message>
+        <source>Member ID</source>
+        <translation>Nambari ya mwanachama</translation>
+    </message>
+    <message>
+        <source>By proceeding you agree to our terms &amp; conditions</source>
+        <translation>Ukiendelea unakubali sheria na masharti yetu</translation>
     </message>
 </context>
 <context>

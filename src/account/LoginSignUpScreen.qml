@@ -10,18 +10,24 @@ ScreenPage {
     objectName: "LoginSignUpScreen"
     screenState: state
 
-    // The sign-up form, made later, reaches the state through this: inside it, an item's own
-    // "state" property would hide the screen's state id.
-    readonly property LoginSignUpScreenState form: state
-
     LoginSignUpScreenState {
         id: state
     }
 
-    property Dialog resetDialogItem: null
+    property QtObject resetDialogItem: null
+
+    function makeSignUpForm() {
+        if (state.signUpMode && !signUpLoader.item)
+            signUpLoader.setSource("SignUpForm.qml", { form: state })
+    }
+    Component.onCompleted: makeSignUpForm()
 
     Connections {
         target: state
+
+        function onSignUpModeChanged() {
+            screen.makeSignUpForm()
+        }
 
         function onResetDialogOpenChanged() {
             if (state.resetDialogOpen) {
@@ -255,9 +261,9 @@ ScreenPage {
             }
         }
 
-        // Made on the first switch to the sign-up tab: most starts are logins, and seven fields
-        // cost the login screen's first frame as much as the rest of the card. The fields scroll
-        // where the window is too short for them; the button stays whole at the card's foot.
+        // Made from its file on the first switch to the sign-up tab: most starts are logins, and
+        // seven fields cost the login screen's first frame as much as the rest of the card. The
+        // button stays whole at the card's foot.
         Loader {
             id: signUpLoader
             visible: state.signUpMode
@@ -266,115 +272,9 @@ ScreenPage {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottomMargin: 10
-            active: state.signUpMode
-            // Once made it stays, so a switch back to login keeps nothing to rebuild.
-            onLoaded: active = true
 
             // The height the fields want; the card grows to it where the window allows.
             readonly property real formHeight: item ? item.contentHeight : 0
-
-            sourceComponent: Component {
-                Flickable {
-                    id: signUpScroll
-                    clip: true
-                    contentWidth: width
-                    contentHeight: signUpForm.implicitHeight
-                    boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ScrollBar {}
-
-                    Column {
-                        id: signUpForm
-                        objectName: "signUpForm"
-                        x: 20
-                        width: signUpScroll.width - 40
-                        topPadding: 8
-                        spacing: 8
-
-                        BuildTextField {
-                            objectName: "firstNameField"
-                            width: parent.width
-                            iconName: "account_circle"
-                            hint: qsTr("First Name")
-                            text: screen.form.firstName
-                            onTextChanged: screen.form.firstName = text
-                            onSubmitted: screen.form.submitSignUp()
-                        }
-                        BuildTextField {
-                            objectName: "secondNameField"
-                            width: parent.width
-                            iconName: "account_circle"
-                            hint: qsTr("Second Name")
-                            text: screen.form.secondName
-                            onTextChanged: screen.form.secondName = text
-                            onSubmitted: screen.form.submitSignUp()
-                        }
-                        BuildTextField {
-                            objectName: "emailField"
-                            width: parent.width
-                            iconName: "email"
-                            hint: qsTr("Email")
-                            keyboardHints: Qt.ImhEmailCharactersOnly
-                            text: screen.form.email
-                            onTextChanged: screen.form.email = text
-                            onSubmitted: screen.form.submitSignUp()
-                        }
-                        BuildTextField {
-                            objectName: "signUpPhoneField"
-                            width: parent.width
-                            iconName: "phone"
-                            hint: qsTr("Phone number")
-                            keyboardHints: Qt.ImhDialableCharactersOnly
-                            text: screen.form.phoneNumber
-                            onTextChanged: screen.form.phoneNumber = text
-                            onSubmitted: screen.form.submitSignUp()
-                        }
-                        BuildTextField {
-                            objectName: "signUpPinField"
-                            width: parent.width
-                            iconName: "lock"
-                            hint: qsTr("PIN")
-                            obscured: true
-                            keyboardHints: Qt.ImhDigitsOnly
-                            text: screen.form.pin
-                            onTextChanged: screen.form.pin = text
-                            onSubmitted: screen.form.submitSignUp()
-                        }
-                        BuildTextField {
-                            objectName: "confirmPinField"
-                            width: parent.width
-                            iconName: "lock"
-                            hint: qsTr("Confirm PIN")
-                            obscured: true
-                            keyboardHints: Qt.ImhDigitsOnly
-                            text: screen.form.confirmPin
-                            onTextChanged: screen.form.confirmPin = text
-                            onSubmitted: screen.form.submitSignUp()
-                        }
-                        StyledText {
-                            width: parent.width
-                            text: qsTr("If your chama/welfare group has Membership numbers, Please enter yours below. You can leave it blank")
-                            textStyle: Theme.verysmallText
-                            wrapMode: Text.WordWrap
-                        }
-                        BuildTextField {
-                            objectName: "memberIdField"
-                            width: parent.width
-                            iconName: "badge"
-                            hint: qsTr("Member ID")
-                            text: screen.form.memberId
-                            onTextChanged: screen.form.memberId = text
-                            onSubmitted: screen.form.submitSignUp()
-                        }
-                        StyledText {
-                            width: parent.width
-                            text: qsTr("By proceeding you agree to our terms & conditions")
-                            textStyle: Theme.hiText
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.WordWrap
-                        }
-                    }
-                }
-            }
         }
 
         MyButton {

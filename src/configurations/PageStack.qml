@@ -12,7 +12,7 @@ StackView {
 
     // The exit question, one for the whole application, made from its file the first time it
     // is asked (naming its type here would load it before the login screen's first frame).
-    property Dialog exitPopup: null
+    property QtObject exitPopup: null
 
     function askToExit() {
         if (!exitPopup)

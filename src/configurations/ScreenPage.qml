@@ -18,9 +18,9 @@ Page {
     readonly property bool loadFailed: failedView !== null && failedView.visible
 
     // Made on first use.
-    property Popup loadingDialog: null
-    property Popup snackBar: null
-    property Dialog resultDialog: null
+    property QtObject loadingDialog: null
+    property QtObject snackBar: null
+    property QtObject resultDialog: null
     property Item failedView: null
 
     signal retryRequested()
