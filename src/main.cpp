@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <chrono>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(KovaloPlugin)
@@ -79,8 +80,8 @@ Options parseOptions(int argc, char *argv[])
                                         QStringLiteral("Quit once the screenshot is saved."));
     const QCommandLineOption firstFrameOption(
         QStringLiteral("quit-after-first-frame"),
-        QStringLiteral("Quit with exit code 0 once the first frame is drawn (start-up "
-                       "measurements, bench/startup.sh)."));
+        QStringLiteral("Quit with exit code 0 once the first frame is drawn, printing its "
+                       "wall-clock time (start-up measurements, bench/startup.sh)."));
     parser.addOptions({originOption, screenshotOption, delayOption, quitOption, firstFrameOption});
     parser.process(parseApp);
 
@@ -144,7 +145,18 @@ int main(int argc, char *argv[])
         if (!window)
             return 1;
         QObject::connect(
-            window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); },
+            window, &QQuickWindow::frameSwapped, &app,
+            [] {
+                // The wall clock of the first frame, so that a benchmark can tell start-up
+                // apart from the exit that follows.
+                const auto now = std::chrono::system_clock::now().time_since_epoch();
+                std::printf("first frame at %lld us\n",
+                            static_cast<long long>(
+                                std::chrono::duration_cast<std::chrono::microseconds>(now)
+                                    .count()));
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            },
             Qt::QueuedConnection);
     }
     if (!options.screenshot.isEmpty())
