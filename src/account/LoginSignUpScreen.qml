@@ -137,7 +137,9 @@ ScreenPage {
     }
 
     // The card's shadow: translucent rounded rectangles, each a little wider than the last,
-    // under the card and a little lower. Plain shapes, so the first frame needs no layer.
+    // under the card and a little lower. Plain shapes, so the first frame needs no layer; each
+    // is only a band as wide as what shows beside the card (its middle would be hidden under the
+    // card anyway), so the band ends under the card and no large area is blended.
     component ShadowRing: Rectangle {
         property int spread
         x: card.x - spread
@@ -145,7 +147,9 @@ ScreenPage {
         width: card.width + 2 * spread
         height: card.height + 2 * spread
         radius: card.radius + spread
-        color: "#0b000000"
+        color: "transparent"
+        border.width: spread + 8
+        border.color: "#0b000000"
     }
     ShadowRing { spread: 1 }
     ShadowRing { spread: 3 }
