@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 
 namespace AppFonts {
 
@@ -11,7 +12,9 @@ void registerFonts()
 {
     const QDir fonts(QStringLiteral(":/fonts"));
     for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
-        const int id = QFontDatabase::addApplicationFont(fonts.filePath(file));
+        // Stored uncompressed, so this is the bytes in place, not a copy.
+        const QByteArray data = QResource(fonts.filePath(file)).uncompressedData();
+        const int id = QFontDatabase::addApplicationFontFromData(data);
         if (id < 0)
             continue;
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
