@@ -204,7 +204,7 @@ private slots:
     }
 
     // Texts that share long beginnings, differ only in length, or leave the Latin-1 range; the
-    // Latin-1 texts alone, whose keys are packed a byte per character.
+    // Latin-1 texts alone, whose keys are packed a byte per character; and many of those.
     void textOrderIsCharacterCodeOrder_data()
     {
         QTest::addColumn<QStringList>("names");
@@ -221,10 +221,25 @@ private slots:
         const QStringList wide = latin1 + QStringList{QStringLiteral("z\U0001F600"),
                                                       QStringLiteral("z\uFFFF"),
                                                       QStringLiteral("SAVINGS GROUP \u0100")};
+        // Enough names that the keys are sorted byte by byte, from a small alphabet so that
+        // many share their first eight characters (or all of them) and every position varies.
+        QStringList many;
+        quint32 seed = 7;
+        for (int i = 0; i < 3000; ++i) {
+            QString name;
+            seed = seed * 1103515245u + 12345u;
+            const int length = 1 + int((seed >> 16) % 14);
+            for (int c = 0; c < length; ++c) {
+                seed = seed * 1103515245u + 12345u;
+                name += QLatin1Char("aAb "[(seed >> 16) % 4]);
+            }
+            many.append(name);
+        }
         for (const bool descending : {false, true}) {
             const char *order = descending ? "descending" : "ascending";
             QTest::addRow("Latin-1, %s", order) << latin1 << descending;
             QTest::addRow("beyond Latin-1, %s", order) << wide << descending;
+            QTest::addRow("3,000 names sharing beginnings, %s", order) << many << descending;
         }
     }
     void textOrderIsCharacterCodeOrder()
