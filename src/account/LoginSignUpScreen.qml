@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Kovalo
 
 // The first screen: the coloured header, the card with the login and sign-up forms, the
-// footer, and the PIN-reset dialog. Layout only: every field is bound two-way to the state,
-// and every button calls it.
+// footer, and the PIN-reset dialog; the sign-up form (SignUpForm.qml) and the dialog
+// (ResetPinDialog.qml) are made from their files the first time they are asked for. Layout
+// only: every field is bound two-way to the state, and every button calls it.
 ScreenPage {
     id: screen
     objectName: "LoginSignUpScreen"
@@ -16,6 +17,7 @@ ScreenPage {
 
     property QtObject resetDialogItem: null
 
+    // Most starts are logins: seven fields cost the first frame as much as the rest of the card.
     function makeSignUpForm() {
         if (state.signUpMode && !signUpLoader.item)
             signUpLoader.setSource("SignUpForm.qml", { form: state })
@@ -31,11 +33,11 @@ ScreenPage {
 
         function onResetDialogOpenChanged() {
             if (state.resetDialogOpen) {
-                // Made from its file the first time it is asked for: most starts never show
-                // it, and even naming its types here would load them before the first frame.
+                // Most starts never show it, and even naming its types here would load them
+                // before the first frame.
                 if (!screen.resetDialogItem)
-                    screen.resetDialogItem = Qt.createComponent("ResetPinDialog.qml")
-                        .createObject(screen, { objectName: "resetDialog", form: state })
+                    screen.resetDialogItem = screen.make(Qt.resolvedUrl("ResetPinDialog.qml"),
+                                                         { objectName: "resetDialog", form: state })
                 screen.resetDialogItem.open()
             } else if (screen.resetDialogItem) {
                 screen.resetDialogItem.close()
@@ -265,9 +267,8 @@ ScreenPage {
             }
         }
 
-        // Made from its file on the first switch to the sign-up tab: most starts are logins, and
-        // seven fields cost the login screen's first frame as much as the rest of the card. The
-        // button stays whole at the card's foot.
+        // The sign-up form, made on the first switch to its tab (makeSignUpForm). The button
+        // stays whole at the card's foot.
         Loader {
             id: signUpLoader
             visible: state.signUpMode

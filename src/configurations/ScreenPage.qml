@@ -25,7 +25,8 @@ Page {
 
     signal retryRequested()
 
-    // An object of a control file beside this one, made into parent (the page by default).
+    // An object of a QML file, made into parent (the page by default): a name is a control file
+    // beside this one; a screen passes its own files as Qt.resolvedUrl("File.qml").
     function make(file, properties, parent) {
         const component = Qt.createComponent(file)
         if (component.status !== Component.Ready) {
