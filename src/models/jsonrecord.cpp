@@ -1,5 +1,7 @@
 #include "jsonrecord.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -44,13 +46,168 @@ std::string_view withoutTrailingSpace(std::string_view token)
     return token;
 }
 
+// The texts of one document's records are written one after another into shared blocks
+// instead of each taking an allocation of its own: for a list of thousands of rows that was
+// most of the allocating, and of the freeing when the list goes. A text repeated from row to
+// row (a category, a state, a name) is written once and handed to every row that has it.
+//
+// Each text handed out holds a reference to its block, so a block lives while any of its texts
+// does. The references are not counted one by one while the document is read: a new block
+// starts with a large reserve of them, the texts handed out are tallied, and the reserve they
+// did not use is given back when the read ends (release()), after which the count is exact.
+// While reading, the count is therefore always above one, so a text changed in that time is
+// copied first, as any shared QString is. Blocks stay small so that one text kept on its own
+// keeps little with it.
+class TextArena
+{
+public:
+    // A text written into a block of this read; block -1 when it was too long to share.
+    struct Piece
+    {
+        qsizetype block = -1;
+        const char16_t *text = nullptr;
+        qsizetype length = 0;
+    };
+
+    // Writes first (or first, one blank and second) in UTF-16, decoded as QString::fromUtf8
+    // does: malformed sequences become U+FFFD and a leading byte-order mark is dropped.
+    Piece write(std::string_view first, std::string_view second = {}, bool joined = false)
+    {
+        const auto length = static_cast<qsizetype>(first.size() + (joined ? second.size() + 1 : 0));
+        if (length > largestShared)
+            return {};
+        if (isAscii(first) && isAscii(second)) {
+            char16_t *out = room(length + 1);
+            char16_t *at = widen(out, first);
+            if (joined) {
+                *at++ = u' ';
+                at = widen(at, second);
+            }
+            return finish(out, at);
+        }
+        // The first part's leading byte-order mark is dropped, the second's (in the middle of
+        // the text) kept, as fromUtf8 does with the whole text.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        char16_t *out = room(decoder.requiredSpace(length) + 1);
+        char16_t *at = decode(decoder, out, first);
+        if (joined) {
+            *at++ = u' ';
+            QStringDecoder keepingMark(QStringDecoder::Utf8,
+                                       QStringDecoder::Flag::Stateless |
+                                           QStringDecoder::Flag::ConvertInitialBom);
+            at = decode(keepingMark, at, second);
+        }
+        return finish(out, at);
+    }
+
+    QString share(const Piece &piece)
+    {
+        if (piece.block < 0)
+            return QString();
+        Block &block = m_blocks[static_cast<size_t>(piece.block)];
+        if (block.handed == reserve) // never in practice: a copy of its own then
+            return QString(reinterpret_cast<const QChar *>(piece.text), piece.length);
+        ++block.handed;
+        return QString(QString::DataPointer(block.header, const_cast<char16_t *>(piece.text),
+                                            piece.length));
+    }
+
+    // Gives back every block's unused reserve; a block none of whose texts is left is freed.
+    void release()
+    {
+        for (const Block &block : m_blocks) {
+            const int unused = reserve - block.handed;
+            if (block.header->ref_.fetchAndSubOrdered(unused) == unused)
+                Data::deallocate(block.header);
+        }
+        m_blocks.clear();
+        m_next = m_end = nullptr;
+        m_nextCapacity = firstCapacity;
+    }
+
+    ~TextArena() { release(); }
+
+    bool reading = false;
+
+private:
+    using Data = QTypedArrayData<char16_t>;
+    struct Block
+    {
+        Data *header = nullptr;
+        int handed = 0;
+    };
+    // References a block starts with: more than any answer has texts, and far enough below the
+    // counter's limit for the copies made of them afterwards.
+    static constexpr int reserve = 1 << 30;
+    static constexpr qsizetype firstCapacity = 128;
+    static constexpr qsizetype largestCapacity = 4096;
+    static constexpr qsizetype largestShared = 256; // longer texts get an allocation of their own
+
+    static bool isAscii(std::string_view text)
+    {
+        unsigned char bits = 0;
+        for (const char c : text)
+            bits |= static_cast<unsigned char>(c);
+        return bits < 0x80;
+    }
+
+    static char16_t *widen(char16_t *out, std::string_view ascii)
+    {
+        for (const char c : ascii)
+            *out++ = static_cast<unsigned char>(c);
+        return out;
+    }
+
+    static char16_t *decode(QStringDecoder &decoder, char16_t *out, std::string_view utf8)
+    {
+        const QChar *end = decoder.appendToBuffer(
+            reinterpret_cast<QChar *>(out),
+            QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+        return const_cast<char16_t *>(reinterpret_cast<const char16_t *>(end));
+    }
+
+    // Space for count characters, in the current block or in a new one.
+    char16_t *room(qsizetype count)
+    {
+        if (m_end - m_next < count) {
+            const qsizetype capacity = std::max(m_nextCapacity, count);
+            m_nextCapacity = std::min(m_nextCapacity * 2, largestCapacity);
+            auto [header, data] = Data::allocate(capacity);
+            Q_CHECK_PTR(header);
+            header->ref_.storeRelaxed(reserve);
+            m_blocks.push_back({header, 0});
+            m_next = data;
+            m_end = data + capacity;
+        }
+        return m_next;
+    }
+
+    Piece finish(char16_t *text, char16_t *end)
+    {
+        *end = u'\0'; // QString keeps its text zero-terminated
+        m_next = end + 1;
+        return {static_cast<qsizetype>(m_blocks.size()) - 1, text, end - text};
+    }
+
+    std::vector<Block> m_blocks; // every block of the read
+    char16_t *m_next = nullptr;
+    char16_t *m_end = nullptr;
+    qsizetype m_nextCapacity = firstCapacity;
+};
+
+TextArena &threadArena()
+{
+    thread_local TextArena arena;
+    return arena;
+}
+
 // A direct-mapped cache: a repeated value is found by its hash in one probe, and a clash
 // simply replaces the older entry.
 struct RecentTexts
 {
     static constexpr size_t size = 64;
     std::array<std::pair<std::string_view, std::string_view>, size> keys{};
-    std::array<QString, size> texts{};
+    std::array<TextArena::Piece, size> texts{};
 };
 
 std::vector<RecentTexts> &recentTexts()
@@ -93,6 +250,17 @@ bool fail(QString &error, std::string_view key, simdjson::error_code code)
     return fail(error, key, QStringLiteral("is unreadable (%1)").arg(describe(code)));
 }
 
+// A text in an allocation of its own: first, or first, one blank and second.
+QString ownText(std::string_view first, std::string_view second, bool joined)
+{
+    if (!joined)
+        return fromUtf8(first);
+    std::string text;
+    text.reserve(first.size() + second.size() + 1);
+    text.append(first).append(1, ' ').append(second);
+    return fromUtf8(text);
+}
+
 } // namespace
 
 QString fromUtf8(std::string_view text)
@@ -112,15 +280,21 @@ QString describe(simdjson::error_code code)
     return QString::fromLatin1(simdjson::error_message(code));
 }
 
-RepeatScope::RepeatScope()
+TextScope::TextScope()
 {
     recentTexts().clear();
+    TextArena &arena = threadArena();
+    arena.release();
+    arena.reading = true;
 }
 
-RepeatScope::~RepeatScope()
+TextScope::~TextScope()
 {
     recentTexts().clear();
     recentTexts().shrink_to_fit();
+    TextArena &arena = threadArena();
+    arena.release();
+    arena.reading = false;
 }
 
 BufferScope::~BufferScope()
@@ -133,27 +307,23 @@ BufferScope::~BufferScope()
 
 QString repeatedText(int slot, std::string_view first, std::string_view second, bool joined)
 {
+    TextArena &arena = threadArena();
+    if (!arena.reading)
+        return ownText(first, second, joined);
     auto &perSlot = recentTexts();
     if (perSlot.size() <= static_cast<size_t>(slot))
         perSlot.resize(static_cast<size_t>(slot) + 1);
     RecentTexts &recent = perSlot[static_cast<size_t>(slot)];
     const std::pair key{first, second};
     const size_t at = (shortHash(first) * 31 + shortHash(second)) % RecentTexts::size;
-    if (recent.keys[at] == key && !recent.texts[at].isNull())
-        return recent.texts[at];
-    QString text;
-    if (joined) {
-        thread_local std::string scratch;
-        scratch.assign(first);
-        scratch.push_back(' ');
-        scratch.append(second);
-        text = fromUtf8(scratch);
-    } else {
-        text = fromUtf8(first);
-    }
+    if (recent.keys[at] == key && recent.texts[at].text)
+        return arena.share(recent.texts[at]);
+    const TextArena::Piece piece = arena.write(first, second, joined);
+    if (piece.block < 0)
+        return ownText(first, second, joined);
     recent.keys[at] = key;
-    recent.texts[at] = text;
-    return text;
+    recent.texts[at] = piece;
+    return arena.share(piece);
 }
 
 bool textForm(Value &value, std::optional<QString> &out, std::string_view key, QString &error,
@@ -163,7 +333,14 @@ bool textForm(Value &value, std::optional<QString> &out, std::string_view key, Q
     std::string_view string;
     const auto asString = value.get_string().get(string);
     if (asString == simdjson::SUCCESS) {
-        out = repeatSlot >= 0 ? repeatedText(repeatSlot, string) : fromUtf8(string);
+        if (repeatSlot >= 0) {
+            out = repeatedText(repeatSlot, string);
+        } else if (TextArena &arena = threadArena(); arena.reading) {
+            const TextArena::Piece piece = arena.write(string);
+            out = piece.block < 0 ? fromUtf8(string) : arena.share(piece);
+        } else {
+            out = fromUtf8(string);
+        }
         return true;
     }
     if (asString != simdjson::INCORRECT_TYPE)

@@ -41,21 +41,24 @@ QString fromUtf8(std::string_view text);
 
 // The value's text form: a string's contents, the JSON text of any other value (so the
 // number 2.50 stays "2.50"), none for null. A string is looked up among the recent texts of
-// repeatSlot when that is not negative.
+// repeatSlot when that is not negative; otherwise, inside a TextScope, it is packed into a
+// block shared with the other texts of the document.
 bool textForm(Value &value, std::optional<QString> &out, std::string_view key, QString &error,
               int repeatSlot = -1);
 
 // The few recent texts seen in one slot (one field of one list), so that a value that repeats
 // row after row is one shared QString. Keys point into the parser's buffers, so they are only
-// valid while one document is read: RepeatScope forgets them all at both ends.
+// valid while one document is read: TextScope forgets them all at both ends.
 QString repeatedText(int slot, std::string_view first, std::string_view second = {},
                      bool joined = false);
-struct RepeatScope
+// One document's reading: besides the repeated texts, the texts of single rows are packed
+// into shared blocks while a scope is open (see textForm).
+struct TextScope
 {
-    RepeatScope();
-    ~RepeatScope();
-    RepeatScope(const RepeatScope &) = delete;
-    RepeatScope &operator=(const RepeatScope &) = delete;
+    TextScope();
+    ~TextScope();
+    TextScope(const TextScope &) = delete;
+    TextScope &operator=(const TextScope &) = delete;
 };
 
 // A JSON string, required by the record.
@@ -220,7 +223,7 @@ template <typename T, typename Read>
 Result<QList<T>> parseList(QByteArrayView json, const Read &read, const QString &what)
 {
     const BufferScope buffers;
-    const RepeatScope repeats;
+    const TextScope texts;
     Document document(json);
     simdjson::ondemand::array array;
     if (const auto code =
@@ -271,7 +274,7 @@ template <typename T, typename Read>
 Result<T> parseObject(QByteArrayView json, const Read &read, const QString &what)
 {
     const BufferScope buffers;
-    const RepeatScope repeats;
+    const TextScope texts;
     Document document(json);
     Object object;
     if (const auto code =

@@ -327,6 +327,87 @@ private slots:
         }
     }
 
+    // The texts of an answer are packed into memory shared between its records. Whatever the
+    // text, and however it is read (alone per row, repeated from row to row, or joined from
+    // two keys), it must read as QString::fromUtf8 reads its bytes.
+    void textsReadAsDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("text"); // UTF-8 as it stands in the answer
+        QTest::newRow("ASCII") << QByteArray("QK12AB");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("not ASCII") << QByteArray("Wanjikũ Kĩmani");
+        QTest::newRow("outside the BMP") << QByteArray("Harambee \xF0\x9F\x8E\x89");
+        QTest::newRow("leading byte-order mark") << QByteArray("\xEF\xBB\xBFMay");
+        QTest::newRow("byte-order mark after the first character") << QByteArray("ũ\xEF\xBB\xBF");
+        QTest::newRow("longer than a block shares") << QByteArray(300, 'x');
+        QTest::newRow("long, not ASCII") << QByteArray("ũ").repeated(200);
+        QTest::newRow("longer than a whole block") << QByteArray(5000, 'y');
+    }
+
+    void textsReadAsDecoded()
+    {
+        QFETCH(QByteArray, text);
+        const auto row = [&](int i) {
+            return "{\"t_id\":\"" + text + QByteArray::number(i) + "\",\"amount\":\"1\"," +
+                   "\"description\":\"" + text + "\",\"fname\":\"" + text + "\",\"lname\":\"" + text +
+                   QByteArray::number(i % 3) + "\"}";
+        };
+        const auto check = [&](const Transaction &t, int i) {
+            QCOMPARE(t.t_id, QString::fromUtf8(text + QByteArray::number(i)));
+            QCOMPARE(t.description, QString::fromUtf8(text));
+            QVERIFY(!t.description.isNull());
+            QCOMPARE(t.name, QString::fromUtf8(text + ' ' + text + QByteArray::number(i % 3)));
+        };
+        const Result<Transaction> one = Transaction::fromJson(row(0));
+        QVERIFY2(one.ok(), qPrintable(one.ok() ? QString() : one.failure().detail));
+        check(one.value(), 0);
+        // Enough rows to fill several blocks.
+        QByteArray body = "[";
+        for (int i = 0; i < 400; ++i)
+            body += (i ? "," : "") + row(i);
+        const Result<QList<Transaction>> list = transactions(body + ']');
+        QVERIFY2(list.ok(), qPrintable(list.ok() ? QString() : list.failure().detail));
+        for (int i = 0; i < 400; ++i) {
+            check(list.value().at(i), i);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QStringLiteral("row %1").arg(i)));
+        }
+    }
+
+    // The texts outlive the list they came in; changing one leaves the texts packed next to it
+    // as they were; and once a text is the last one left of its answer, its memory is its own:
+    // nothing of the answer stays held, and nothing is freed early.
+    void textsOutliveTheirListAndChangeAlone()
+    {
+        QString id;
+        QString nextDescription;
+        QString name;
+        {
+            const Result<QList<Transaction>> list = transactions(
+                j("[{'t_id':'a1','amount':'1','description':'x','fname':'F','lname':'L'},"
+                  "{'t_id':'a2','amount':'1','description':'y','fname':'F','lname':'L'}]"));
+            QVERIFY(list.ok());
+            QString changed = list.value().at(0).description;
+            changed.append(u"zz");
+            changed[0] = u'Q';
+            QCOMPARE(changed, QStringLiteral("Qzz"));
+            QCOMPARE(list.value().at(0).description, QStringLiteral("x"));
+            QCOMPARE(list.value().at(1).t_id, QStringLiteral("a2"));
+            id = *list.value().at(0).t_id;
+            nextDescription = list.value().at(1).description;
+            name = list.value().at(1).name;
+        }
+        QCOMPARE(id, QStringLiteral("a1"));
+        QCOMPARE(nextDescription, QStringLiteral("y"));
+        QCOMPARE(name, QStringLiteral("F L"));
+        QVERIFY(!id.isDetached());
+        nextDescription = QString();
+        name = QString();
+        QVERIFY(id.isDetached());
+        id.append(u"23");
+        QCOMPARE(id, QStringLiteral("a123"));
+    }
+
     void memberDefaults()
     {
         const Result<QList<Member>> members = Member::listFromJson(
