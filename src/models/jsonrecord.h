@@ -105,11 +105,13 @@ bool readFields(Object &object, T &record, const Fields &fields, Other &&other, 
                 break;
             }
         }
-        Value value;
-        if (const auto code = member.value().get(value)) {
+        // The value is used where the result holds it: copying it out costs another stall.
+        auto valueResult = member.value();
+        if (const auto code = valueResult.error()) {
             error = describe(code);
             return false;
         }
+        Value &value = valueResult.value_unsafe();
         if (!field) {
             // Not one of the table's keys as written; it may still be one written with escapes,
             // or one that other() reads.
