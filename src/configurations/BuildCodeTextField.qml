@@ -11,19 +11,6 @@ BuildTextField {
     cornerRadius: 10
     validator: UpperCaseTextFormatter {}
 
-    cursorDelegate: Rectangle {
-        width: 1
-        color: Theme.priColor
-        visible: field.activeFocus && field.cursorVisible && blink.shown
-
-        Timer {
-            id: blink
-            property bool shown: true
-            interval: 500
-            repeat: true
-            running: field.activeFocus && field.cursorVisible
-            onRunningChanged: shown = true
-            onTriggered: shown = !shown
-        }
-    }
+    cursorWidth: 1
+    cursorColor: Theme.priColor
 }

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Kovalo
 
 // The shared outlined text field: BuildTextField { iconName: "phone"; hint: "Phone number";
@@ -9,7 +9,10 @@ import Kovalo
 // Obscured (PINs) it shows "•" per character, asks the input method for no prediction or
 // learning, and its edit menu offers only paste and select-all (the password echo mode itself
 // refuses copy and cut from the keyboard).
-TextField {
+//
+// Built on the template rather than the style's TextField: every part the style would add
+// (background, hint, colours) is drawn here, and its bindings cost each field at creation.
+T.TextField {
     id: field
 
     property string iconName
@@ -24,6 +27,11 @@ TextField {
     // Made from its file the first time it is opened: most fields never show it, and even
     // naming the menu's types here would load them before every screen's first frame.
     property QtObject editMenu: null
+
+    // The cursor: a bar in the accent colour that blinks while the field has focus and stays
+    // lit while it moves.
+    property int cursorWidth: 2
+    property color cursorColor: Theme.accent
 
     // Enter or Return in a one-line field: the screen submits the form the field is in.
     signal submitted()
@@ -69,6 +77,32 @@ TextField {
     FontMetrics {
         id: fontMetrics
         font: field.font
+    }
+
+    // Made when the field first takes focus.
+    cursorDelegate: Rectangle {
+        id: cursor
+        width: field.cursorWidth
+        color: field.cursorColor
+        visible: field.activeFocus && !field.readOnly && field.selectionStart === field.selectionEnd
+                 && blink.lit
+
+        Connections {
+            target: field
+            function onCursorPositionChanged() {
+                blink.lit = true
+                blink.restart()
+            }
+        }
+        Timer {
+            id: blink
+            property bool lit: true
+            interval: Qt.styleHints.cursorFlashTime / 2
+            repeat: true
+            running: field.activeFocus && !field.readOnly && interval > 0
+            onRunningChanged: lit = true
+            onTriggered: lit = !lit
+        }
     }
 
     background: Rectangle {

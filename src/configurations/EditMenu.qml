@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 
 // The edit menu of a BuildTextField (right click, or a long press on a touch screen): copy,
 // cut, paste and select all on that field, and only paste and select all on an obscured one.
@@ -7,7 +8,7 @@ Menu {
     id: menu
 
     // The field it edits.
-    property TextField field
+    property T.TextField field
 
     readonly property bool obscured: field && field.echoMode === TextInput.Password
     readonly property var actions: obscured ? ["paste", "selectAll"]

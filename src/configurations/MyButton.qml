@@ -1,11 +1,12 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Kovalo
 
 // The raised primary button. verticalSpacing goes above and below the label,
 // horizontalSpacing left and right of it. Hidden (visible: false) it takes no space in a
-// Row, Column or layout.
-Button {
+// Row, Column or layout. Built on the template: the label and the raised shape are drawn here,
+// so none of the style's button parts are made.
+T.Button {
     id: control
 
     property int verticalSpacing: 10
