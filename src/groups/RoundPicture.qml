@@ -18,7 +18,7 @@ Item {
 
     property bool failed: false
 
-    onSourceChanged: failed = false
+    onSourceChanged: frame.failed = false
 
     implicitWidth: diameter
     implicitHeight: diameter
