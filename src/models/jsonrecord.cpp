@@ -284,6 +284,9 @@ TextScope::TextScope()
 {
     recentTexts().clear();
     TextArena &arena = threadArena();
+    // One document at a time per thread (as for Document): the texts an open read handed out
+    // are only counted once it ends.
+    Q_ASSERT(!arena.reading);
     arena.release();
     arena.reading = true;
 }
