@@ -7,16 +7,20 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
-// The item of that name in root's item tree (list delegates live there, not among their
-// view's QObject children); null when there is none.
-// A left click in the middle of the item, as a user's tap.
+// A left click in the middle of the item, as a user's tap. Layouts place an item that was just
+// shown only when the window next polishes, so that is waited for first: the click must land
+// where the item is drawn, not where it stood while hidden.
 inline void clickItem(QQuickWindow *window, QQuickItem *target)
 {
+    QQuickTest::qWaitForPolish(window);
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
 }
 
+// The item of that name in root's item tree (list delegates live there, not among their
+// view's QObject children); null when there is none.
 inline QQuickItem *findItem(QQuickItem *root, const QString &name)
 {
     if (!root)
